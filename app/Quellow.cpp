@@ -1,0 +1,30 @@
+#include "app/Quellow.h"
+
+#include "app/Autorzy.h"
+#include "app/poziom_trudnosci.h"
+#include "scores/Wyniki.h"
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1() {
+    setupUi(this);
+    SetFrame({TFrame::FitContent, 0, 0, biClose | biMinimize});
+    Image2->OnClick = [this] { Image2Click(); };
+    Image6->OnClick = [this] { Image6Click(); };
+    Image4->OnClick = [this] { Image4Click(); };
+    Image5->OnClick = [this] { Image5Click(); };
+}
+
+void TForm1::Image2Click() {
+    Hide();
+    Form2->Show();
+}
+
+void TForm1::Image6Click() {
+    Hide();
+    Form9->Show();
+}
+
+void TForm1::Image4Click() { Form13->Show(); }
+
+void TForm1::Image5Click() { Close(); }

@@ -1,0 +1,58 @@
+#include "app/Startup.h"
+
+#include "app/Autorzy.h"
+#include "app/Quellow.h"
+#include "app/poziom_trudnosci.h"
+#include "game/Przegrales.h"
+#include "game/Przegrales_Srednie.h"
+#include "game/Przegrales_Trudny.h"
+#include "game/Sredni.h"
+#include "game/Trudny.h"
+#include "game/Unit3.h"
+#include "game/Znam_haslo.h"
+#include "game/Znam_haslo_Sredni.h"
+#include "game/Znam_haslo_Trudny.h"
+#include "scores/Koniec.h"
+#include "scores/Koniec_Sredni.h"
+#include "scores/Koniec_Trudny.h"
+#include "scores/Wyniki.h"
+#include "scores/Zapisanie_wyniku.h"
+#include "scores/Zapisanie_wyniku_Sredni.h"
+#include "scores/Zapisanie_wyniku_Trudny.h"
+#include "scores/pytanie_o_zapisanie.h"
+#include "scores/pytanie_o_zapisanie_Sredni.h"
+#include "scores/pytanie_o_zapisanie_Trudny.h"
+#include "toolkit/Application.h"
+
+#include <QtGlobal>
+
+static void LoadResources() { Q_INIT_RESOURCE(pictures); }
+
+void StartProgram() {
+    LoadResources();
+    Application->SetTitle(QStringLiteral("Wradolenka"));
+    // Form12 comes after Form17: the game windows seed and draw in this order, and the order of
+    // creation is the order of the creation handlers.
+    Application->CreateForm(Form1);
+    Application->CreateForm(Form2);
+    Application->CreateForm(Form3);
+    Application->CreateForm(Form4);
+    Application->CreateForm(Form5);
+    Application->CreateForm(Form6);
+    Application->CreateForm(Form7);
+    Application->CreateForm(Form8);
+    Application->CreateForm(Form9);
+    Application->CreateForm(Form10);
+    Application->CreateForm(Form11);
+    Application->CreateForm(Form13);
+    Application->CreateForm(Form14);
+    Application->CreateForm(Form15);
+    Application->CreateForm(Form16);
+    Application->CreateForm(Form17);
+    Application->CreateForm(Form12);
+    Application->CreateForm(Form18);
+    Application->CreateForm(Form19);
+    Application->CreateForm(Form20);
+    Application->CreateForm(Form21);
+    Application->CreateForm(Form22);
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Names the application and creates every window in the order the program has always used.
+// The entry point and the tests start the program through this one function.
+void StartProgram();

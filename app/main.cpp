@@ -1,0 +1,35 @@
+#include "app/Startup.h"
+#include "toolkit/Application.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+// Without a display Qt aborts with a long trace; a player only needs to know why.
+static void ReportMissingDisplay(QtMsgType type, const QMessageLogContext&, const QString&) {
+    if (type != QtFatalMsg)
+        return;
+    std::fputs("quellow: no display to open the game window on (is DISPLAY or WAYLAND_DISPLAY "
+               "set?)\n",
+               stderr);
+    _exit(1);
+}
+
+int main(int argc, char** argv) {
+    const QtMessageHandler previous = qInstallMessageHandler(ReportMissingDisplay);
+    QApplication qtApplication(argc, argv);
+    qInstallMessageHandler(previous);
+
+    TApplication application;
+    Application = &application;
+    try {
+        Application->Initialize();
+        StartProgram();
+        return Application->Run();
+    } catch (const Exception& error) {
+        Application->ShowException(error);
+        return 0;
+    }
+}

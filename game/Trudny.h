@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/GameForm.h"
+
+class TForm5 : public TGameForm {
+    Q_OBJECT
+
+public:
+    TForm5();
+};
+
+extern TForm5* Form5;

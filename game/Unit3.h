@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/GameForm.h"
+
+class TForm3 : public TGameForm {
+    Q_OBJECT
+
+public:
+    TForm3();
+};
+
+extern TForm3* Form3;

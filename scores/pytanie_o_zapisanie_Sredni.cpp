@@ -1,0 +1,8 @@
+#include "scores/pytanie_o_zapisanie_Sredni.h"
+
+TForm14* Form14 = nullptr;
+
+TForm14::TForm14() {
+    setWindowTitle(QStringLiteral("Zapisanie wyniku"));
+    SetFrame({TFrame::Fixed, 321, 131, biClose | biMinimize});
+}

@@ -1,0 +1,8 @@
+#include "scores/pytanie_o_zapisanie_Trudny.h"
+
+TForm19* Form19 = nullptr;
+
+TForm19::TForm19() {
+    setWindowTitle(QStringLiteral("Zapisanie wyniku"));
+    SetFrame({TFrame::Fixed, 321, 131, biClose | biMinimize});
+}

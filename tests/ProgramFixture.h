@@ -1,0 +1,50 @@
+#pragma once
+
+#include "toolkit/Application.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <memory>
+#include <vector>
+
+class TForm;
+class TImage;
+class QWidget;
+
+// A left click in the middle of a picture, as a player makes it.
+void Click(TImage* image);
+// Delivers each character as a key press with that text, Polish letters included.
+void Type(QWidget* target, const QString& keys);
+
+struct ShownMessage {
+    TMessageKind Kind;
+    QString Text;
+};
+
+// Starts the program's windows exactly as the entry point does, in a fresh working directory,
+// with a fixed clock and with messages collected instead of shown.
+class ProgramFixture : public testing::Test {
+protected:
+    static constexpr std::time_t FixedTime = 1700000000;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Titles of the visible windows, in creation order.
+    QStringList VisibleCaptions() const;
+    std::vector<TForm*> VisibleForms() const;
+
+    QString WorkDir() const { return Dir->path(); }
+
+    std::vector<ShownMessage> Messages;
+
+private:
+    std::unique_ptr<QTemporaryDir> Dir;
+    QString PreviousDir;
+    std::unique_ptr<TApplication> App;
+};

@@ -1,0 +1,61 @@
+#include "toolkit/Application.h"
+#include "toolkit/Text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(StrToInt, AcceptsDecimalIntegers) {
+    const std::pair<const char*, int> cases[] = {
+        {"0", 0}, {"7", 7}, {"007", 7}, {"17", 17}, {"999", 999}, {"-5", -5}, {"+5", 5},
+        {"2147483647", 2147483647},
+    };
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(StrToInt(text), value) << text;
+}
+
+// Score texts come from files a player may have damaged; every bad one must raise the
+// conversion error with the message the player is shown.
+TEST(StrToInt, RejectsAnythingElseWithTheConversionMessage) {
+    const char* cases[] = {"", " ", "a", "12a", "1 2", " 5", "5 ", "0x10", "2147483648", "-",
+                           "1.5"};
+    for (const char* text : cases) {
+        try {
+            StrToInt(text);
+            ADD_FAILURE() << "accepted '" << text << "'";
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(error.Message(),
+                      QStringLiteral("''%1'' is not a valid integer value").arg(text));
+        }
+    }
+}
+
+TEST(IntToStr, WritesPlainDecimal) {
+    EXPECT_EQ(IntToStr(0), "0");
+    EXPECT_EQ(IntToStr(17), "17");
+    EXPECT_EQ(IntToStr(-3), "-3");
+}
+
+TEST(CodePage, PolishLettersTakeOneByteEachAndComeBack) {
+    const std::pair<QString, QByteArray> cases[] = {
+        {"Anonim", "Anonim"},
+        {"Łukasz", "\xA3ukasz"},
+        {"Żółć", "\xAF\xF3\xB3\xE6"},
+        {"ąćęłńóśźż", "\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF"},
+        {"ĄĆĘŁŃÓŚŹŻ", "\xA5\xC6\xCA\xA3\xD1\xD3\x8C\x8F\xAF"},
+        {"", ""},
+    };
+    for (const auto& [text, bytes] : cases) {
+        EXPECT_EQ(ToCodePage(text), bytes) << text.toStdString();
+        EXPECT_EQ(FromCodePage(bytes), text) << text.toStdString();
+    }
+}
+
+TEST(CodePage, CharactersTheCodePageLacksBecomeQuestionMarks) {
+    EXPECT_EQ(ToCodePage("Jörg ✓ 漢"), QByteArray("J\xF6rg ? ?"));
+    EXPECT_EQ(ToCodePage("😀"), QByteArray("?"));
+    // 0x81 has no character in the code page.
+    EXPECT_EQ(FromCodePage("a\x81z"), "a?z");
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+#include "toolkit/Application.h"
+
+#include "toolkit/Form.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QStyleFactory>
+
+#include <algorithm>
+
+TApplication* Application = nullptr;
+
+Exception::Exception(QString message) : MessageText(std::move(message)), Utf8(MessageText.toStdString()) {}
+
+// A press into a window of the program is the player making it the active one; the window
+// system's own focus events are not used, because they arrive late and out of order on some
+// displays and never on the offscreen platform.
+class TApplication::ClickWatcher : public QObject {
+public:
+    explicit ClickWatcher(TApplication& owner) : Owner(owner) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+            auto* form = qobject_cast<TForm*>(static_cast<QWidget*>(watched)->window());
+            if (form != nullptr && form->isVisible())
+                Owner.Activate(form);
+        }
+        return false;
+    }
+
+private:
+    TApplication& Owner;
+};
+
+TApplication::TApplication() : Watcher(std::make_unique<ClickWatcher>(*this)) {}
+
+TApplication::~TApplication() {
+    qApp->removeEventFilter(Watcher.get());
+    Active = nullptr;
+    ActivationOrder.clear();
+    for (auto it = AllForms.rbegin(); it != AllForms.rend(); ++it)
+        delete *it;
+    for (auto& forget : ForgetGlobals)
+        forget();
+    if (Application == this)
+        Application = nullptr;
+}
+
+void TApplication::Initialize() {
+    // The windows are laid out for this font; let the system pick a sans family with the same
+    // metrics and the Polish letters.
+    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arimo", "Arial", "DejaVu Sans"});
+    if (QStyle* style = QStyleFactory::create("Fusion"))
+        QApplication::setStyle(style);
+    qApp->installEventFilter(Watcher.get());
+}
+
+void TApplication::SetTitle(const QString& title) {
+    TitleText = title;
+    QApplication::setApplicationDisplayName(title);
+}
+
+void TApplication::Register(TForm* form, std::function<void()> forget) {
+    if (Main == nullptr)
+        Main = form;
+    AllForms.push_back(form);
+    ForgetGlobals.push_back(std::move(forget));
+    Guard([form] { form->FormCreate(); });
+}
+
+int TApplication::Run() {
+    if (Main == nullptr)
+        return 0;
+    Main->Show();
+    QApplication::exec();
+    return 0;
+}
+
+void TApplication::Terminate() {
+    Ending = true;
+    QApplication::quit();
+}
+
+void TApplication::Guard(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const Exception& error) {
+        ShowException(error);
+    }
+}
+
+static void ShowBox(const QString& title, const QString& text, QMessageBox::Icon icon) {
+    QMessageBox box(icon, title, text, QMessageBox::Ok);
+    box.exec();
+}
+
+void TApplication::ShowException(const Exception& error) {
+    if (Sink)
+        Sink(TMessageKind::Exception, error.Message());
+    else
+        ShowBox(TitleText, error.Message(), QMessageBox::Critical);
+}
+
+void TApplication::ShowMessage(const QString& text) {
+    if (Sink)
+        Sink(TMessageKind::Message, text);
+    else
+        ShowBox(TitleText, text, QMessageBox::NoIcon);
+}
+
+void TApplication::Activate(TForm* form) {
+    if (form == Active)
+        return;
+    Active = form;
+    ActivationOrder.erase(std::remove(ActivationOrder.begin(), ActivationOrder.end(), form),
+                          ActivationOrder.end());
+    ActivationOrder.push_back(form);
+    form->activateWindow();
+    Guard([form] { form->FormActivate(); });
+}
+
+void TApplication::FormHidden(TForm* form) {
+    if (form != Active)
+        return;
+    Active = nullptr;
+    for (auto it = ActivationOrder.rbegin(); it != ActivationOrder.rend(); ++it) {
+        if (*it != form && (*it)->isVisible()) {
+            Activate(*it);
+            return;
+        }
+    }
+}

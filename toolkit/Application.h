@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QObject;
+class QEvent;
+class TForm;
+
+// The family of errors that a handler may raise and the application shows to the player.
+class Exception : public std::exception {
+public:
+    explicit Exception(QString message);
+    const QString& Message() const { return MessageText; }
+    const char* what() const noexcept override { return Utf8.c_str(); }
+
+private:
+    QString MessageText;
+    std::string Utf8;
+};
+
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+enum class TMessageKind { Message, Exception };
+
+// Replaces the modal message box and the exception display, so that a test reads what a player
+// would have been shown instead of blocking on a dialog.
+using TMessageSink = std::function<void(TMessageKind kind, const QString& text)>;
+
+class TApplication {
+public:
+    TApplication();
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    void Initialize();
+    void SetTitle(const QString& title);
+    const QString& Title() const { return TitleText; }
+
+    // Creates a form into its global; the first form created becomes the main form.
+    template <class T> void CreateForm(T*& global) {
+        auto* form = new T();
+        global = form;
+        Register(form, [&global] { global = nullptr; });
+    }
+
+    int Run();
+    void Terminate();
+    bool Terminated() const { return Ending; }
+    TForm* MainForm() const { return Main; }
+    TForm* ActiveForm() const { return Active; }
+    const std::vector<TForm*>& Forms() const { return AllForms; }
+
+    // Runs one event handler: an Exception escaping it goes to the exception display and the
+    // program goes on.
+    void Guard(const std::function<void()>& handler);
+    void ShowException(const Exception& error);
+    void ShowMessage(const QString& text);
+    void SetMessageSink(TMessageSink sink) { Sink = std::move(sink); }
+
+    // Activation bookkeeping, fed by the forms and by clicks into them.
+    void Activate(TForm* form);
+    void FormHidden(TForm* form);
+
+private:
+    class ClickWatcher;
+    void Register(TForm* form, std::function<void()> forget);
+
+    QString TitleText;
+    TForm* Main = nullptr;
+    TForm* Active = nullptr;
+    std::vector<TForm*> AllForms;
+    std::vector<std::function<void()>> ForgetGlobals;
+    std::vector<TForm*> ActivationOrder;  // least recently active first
+    TMessageSink Sink;
+    bool Ending = false;
+    std::unique_ptr<ClickWatcher> Watcher;
+};
+
+extern TApplication* Application;

@@ -1,0 +1,90 @@
+#include "toolkit/Controls.h"
+
+#include "toolkit/Application.h"
+#include "toolkit/Pictures.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TImage::TImage(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+
+void TImage::setPicture(const QString& name) {
+    PictureName = name;
+    Pixmap = QPixmap();
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent*) {
+    if (Pixmap.isNull() && !PictureName.isEmpty())
+        Pixmap = Pictures::Get(PictureName);
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, Pixmap);
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()) ||
+        !OnClick)
+        return;
+    // The handler may hide this window or run a nested loop; keep it alive for the call.
+    const auto handler = OnClick;
+    Application->Guard(handler);
+}
+
+TLabel::TLabel(QWidget* parent) : QLabel(parent) {}
+
+void TLabel::setText(const QString& text) {
+    QLabel::setText(text);
+    FitText();
+}
+
+void TLabel::setAutoSize(bool autoSize) {
+    IsAutoSize = autoSize;
+    FitText();
+}
+
+void TLabel::setBold(bool bold) {
+    QFont f = font();
+    f.setBold(bold);
+    setFont(f);
+    FitText();
+}
+
+void TLabel::setFontHeight(int pixels) {
+    QFont f = font();
+    f.setPixelSize(pixels);
+    setFont(f);
+    FitText();
+}
+
+QColor TLabel::TextColor() const { return palette().color(QPalette::WindowText); }
+
+void TLabel::setTextColor(const QColor& colour) {
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, colour);
+    setPalette(p);
+}
+
+void TLabel::FitText() {
+    if (IsAutoSize)
+        resize(sizeHint());
+}
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+    // A disabled box still has to be readable: the game shows its letters in disabled boxes.
+    QPalette p = palette();
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0, 0, 0));
+    p.setColor(QPalette::Disabled, QPalette::Base, QColor(255, 255, 255));
+    setPalette(p);
+}
+
+void TEdit::setBold(bool bold) {
+    QFont f = font();
+    f.setBold(bold);
+    setFont(f);
+}
+
+void TEdit::setFontHeight(int pixels) {
+    QFont f = font();
+    f.setPixelSize(pixels);
+    setFont(f);
+}

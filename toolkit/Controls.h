@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QWidget>
+
+#include <functional>
+
+// A picture from the program's resources; with a click handler it is a picture button. It never
+// takes the keyboard focus, so the keys of a window always reach the window itself.
+class TImage : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString picture READ Picture WRITE setPicture)
+    Q_PROPERTY(bool transparent READ Transparent WRITE setTransparent)
+
+public:
+    explicit TImage(QWidget* parent = nullptr);
+
+    const QString& Picture() const { return PictureName; }
+    void setPicture(const QString& name);
+    bool Transparent() const { return IsTransparent; }
+    void setTransparent(bool transparent) { IsTransparent = transparent; }
+    void SetHint(const QString& hint) { setToolTip(hint); }
+
+    std::function<void()> OnClick;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString PictureName;
+    QPixmap Pixmap;  // resolved when first painted, so that start-up decodes only what it shows
+    bool IsTransparent = false;
+};
+
+class TLabel : public QLabel {
+    Q_OBJECT
+    Q_PROPERTY(bool autoSize READ AutoSize WRITE setAutoSize)
+    Q_PROPERTY(bool bold READ Bold WRITE setBold)
+    Q_PROPERTY(int fontHeight READ FontHeight WRITE setFontHeight)
+    Q_PROPERTY(QColor textColor READ TextColor WRITE setTextColor)
+
+public:
+    explicit TLabel(QWidget* parent = nullptr);
+
+    // Hides QLabel::setText so that layouts setting the text also size the label to it.
+    void setText(const QString& text);
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption) { setText(caption); }
+
+    bool AutoSize() const { return IsAutoSize; }
+    void setAutoSize(bool autoSize);
+    bool Bold() const { return font().bold(); }
+    void setBold(bool bold);
+    int FontHeight() const { return font().pixelSize(); }
+    void setFontHeight(int pixels);
+    QColor TextColor() const;
+    void setTextColor(const QColor& colour);
+
+private:
+    void FitText();
+    bool IsAutoSize = true;
+};
+
+class TEdit : public QLineEdit {
+    Q_OBJECT
+    Q_PROPERTY(bool bold READ Bold WRITE setBold)
+    Q_PROPERTY(int fontHeight READ FontHeight WRITE setFontHeight)
+
+public:
+    explicit TEdit(QWidget* parent = nullptr);
+
+    QString Text() const { return text(); }
+    void SetText(const QString& text) { setText(text); }
+
+    bool Bold() const { return font().bold(); }
+    void setBold(bool bold);
+    int FontHeight() const { return font().pixelSize(); }
+    void setFontHeight(int pixels);
+};

@@ -1,0 +1,92 @@
+#include "toolkit/Form.h"
+
+#include "toolkit/Application.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+// The designed window colour, 13160660 as the designer stored it (blue, green, red bytes).
+static const QColor WindowColour(212, 208, 200);
+
+TForm::TForm() : QWidget(nullptr, Qt::Window) {
+    setAttribute(Qt::WA_QuitOnClose, false);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, WindowColour);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    QFont font("MS Sans Serif");
+    font.setPixelSize(11);
+    setFont(font);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TForm::SetFrame(const TFrame& frame) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (frame.Icons & biClose)
+        flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+    if (frame.Icons & biMinimize)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (frame.Icons & biMaximize)
+        flags |= Qt::WindowMaximizeButtonHint;
+    setWindowFlags(flags);
+
+    switch (frame.Sizing) {
+    case TFrame::FitContent: {
+        const QRect content = childrenRect();
+        setFixedSize(content.right() + 1, content.bottom() + 1);
+        break;
+    }
+    case TFrame::Fixed:
+        setFixedSize(frame.OuterWidth - FrameWidth, frame.OuterHeight - FrameHeight);
+        break;
+    case TFrame::Sizeable:
+        resize(frame.OuterWidth - FrameWidth, frame.OuterHeight - FrameHeight);
+        break;
+    }
+}
+
+void TForm::Show() {
+    if (!Placed) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect centred(QPoint(), size());
+            centred.moveCenter(screen->availableGeometry().center());
+            move(centred.topLeft());
+        }
+        Placed = true;
+    }
+    setVisible(true);
+    raise();
+    Application->Activate(this);
+}
+
+void TForm::Hide() {
+    setVisible(false);
+    Application->FormHidden(this);
+}
+
+void TForm::Close() {
+    Application->Guard([this] { FormClose(); });
+    if (this == Application->MainForm())
+        Application->Terminate();
+    else
+        Hide();
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+    // The window system asks; the form decides, as the close box and Alt+F4 run the same Close.
+    event->ignore();
+    Close();
+}
+
+void TForm::keyPressEvent(QKeyEvent* event) {
+    const QString text = event->text();
+    if (text.isEmpty()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    for (QChar key : text)
+        Application->Guard([this, &key] { FormKeyPress(key); });
+    event->accept();
+}
