@@ -79,6 +79,11 @@ int TApplication::Run() {
     return 0;
 }
 
+bool TApplication::AnyFormVisible() const {
+    return std::any_of(AllForms.begin(), AllForms.end(),
+                       [](const TForm* form) { return form->isVisible(); });
+}
+
 void TApplication::Terminate() {
     Ending = true;
     QApplication::quit();

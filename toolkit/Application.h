@@ -58,6 +58,7 @@ public:
     TForm* MainForm() const { return Main; }
     TForm* ActiveForm() const { return Active; }
     const std::vector<TForm*>& Forms() const { return AllForms; }
+    bool AnyFormVisible() const;
 
     // Runs one event handler: an Exception escaping it goes to the exception display and the
     // program goes on.

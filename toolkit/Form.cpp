@@ -68,10 +68,15 @@ void TForm::Hide() {
 
 void TForm::Close() {
     Application->Guard([this] { FormClose(); });
-    if (this == Application->MainForm())
+    if (this == Application->MainForm()) {
         Application->Terminate();
-    else
-        Hide();
+        return;
+    }
+    Hide();
+    // A player who closes the last window on the screen would be left with a program running
+    // and nothing to click; the main menu is the way on.
+    if (Application->ActiveForm() == nullptr && !Application->AnyFormVisible())
+        Application->MainForm()->Show();
 }
 
 void TForm::closeEvent(QCloseEvent* event) {

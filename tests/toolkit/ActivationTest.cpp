@@ -96,6 +96,16 @@ TEST_F(Activation, ClosingASecondaryWindowHidesIt) {
     EXPECT_TRUE(Application->Terminated());
 }
 
+TEST_F(Activation, ClosingTheLastVisibleWindowShowsTheMainForm) {
+    B->Show();
+    B->close();
+    EXPECT_TRUE(A->isVisible());
+    EXPECT_EQ(Application->ActiveForm(), A);
+    // Hiding is not closing: a window that hides itself on the way to another stays hidden.
+    A->Hide();
+    EXPECT_FALSE(A->isVisible());
+}
+
 TEST_F(Activation, AnExceptionInAHandlerIsShownAndTheProgramGoesOn) {
     A->Show();
     int clicks = 0;
