@@ -60,7 +60,9 @@ void TApplication::Initialize() {
 
 void TApplication::SetTitle(const QString& title) {
     TitleText = title;
-    QApplication::setApplicationDisplayName(title);
+    // The window system groups the windows and names the task-bar entry by the application
+    // name; a display name would be appended to every caption instead.
+    QCoreApplication::setApplicationName(title);
 }
 
 void TApplication::Register(TForm* form, std::function<void()> forget) {

@@ -33,7 +33,8 @@ TEST_F(StartupTest, OnlyTheMainMenuIsVisibleAndTheTaskBarNamesTheGame) {
     EXPECT_EQ(VisibleCaptions(), QStringList{"Quellow"});
     EXPECT_EQ(Application->MainForm(), Form1);
     EXPECT_EQ(Application->ActiveForm(), Form1);
-    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Wradolenka");
+    EXPECT_EQ(QCoreApplication::applicationName(), "Wradolenka");
+    EXPECT_EQ(Application->Title(), "Wradolenka");
 }
 
 // Form12 is created after Form17; a numeric order would change which game window seeds first

@@ -1,0 +1,21 @@
+# Installs the Debian packages the project needs that are missing; sourced by the other scripts.
+ensure_packages() {
+    local missing=() package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing Debian packages: ${missing[*]}"
+    local sudo=
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo apt-get update -q
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# To build and run the game.
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
+                libjpeg-dev zlib1g-dev fonts-liberation2)
+# To build and run the tests and benchmarks as well.
+TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick python3
+               libx11-dev)

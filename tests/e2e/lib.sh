@@ -1,0 +1,142 @@
+# Shared by the end-to-end scripts: the built program in a real X window under Xvfb, driven
+# with xdotool as a player would drive it. Source it, then call e2e_start with the program.
+#
+#   e2e_start PROGRAM            start Xvfb and the game in a fresh working directory ($E2E_WORK)
+#   e2e_window CAPTION           id of the visible window with that exact caption (waits for it)
+#   e2e_click CAPTION X Y        left click at client position X,Y of that window
+#   e2e_type CAPTION TEXT        type TEXT into that window (pointer rests on it, as a player's)
+#   e2e_key CAPTION KEY...       press named keys (xdotool names: Return, q, ...)
+#   e2e_expect_visible CAP...    the visible windows of the program are exactly these captions
+#   e2e_expect_file NAME HEX     file NAME in the working directory holds exactly these bytes
+#   e2e_screenshot NAME          save a PNG of the screen to $E2E_ARTIFACTS/NAME.png
+#   e2e_wait_exit STATUS         wait for the program to end and check its exit status
+#   e2e_fail MESSAGE             screenshot, print and stop with failure
+# Captions are matched exactly; Polish captions work (UTF-8).
+
+set -euo pipefail
+
+E2E_ARTIFACTS=${E2E_ARTIFACTS:-$(pwd)/e2e-artifacts}
+E2E_NAME=$(basename "${0%.sh}")
+mkdir -p "$E2E_ARTIFACTS"
+E2E_WORK=$(mktemp -d)
+E2E_PID=
+E2E_XVFB_PID=
+
+e2e_cleanup() {
+    [ -n "$E2E_PID" ] && kill "$E2E_PID" 2>/dev/null || true
+    [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null || true
+    rm -rf "$E2E_WORK"
+}
+trap e2e_cleanup EXIT
+
+e2e_fail() {
+    e2e_screenshot "${E2E_NAME}-failure" || true
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+e2e_start_display() {
+    local display
+    for display in $(seq 91 140); do
+        [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] && continue
+        Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+        E2E_XVFB_PID=$!
+        export DISPLAY=":$display"
+        for _ in $(seq 1 100); do
+            xdotool getmouselocation >/dev/null 2>&1 && return 0
+            sleep 0.05
+        done
+        kill "$E2E_XVFB_PID" 2>/dev/null || true
+    done
+    echo "FAIL: could not start Xvfb" >&2
+    exit 1
+}
+
+# Starts the game with its working directory in $E2E_WORK; files placed there beforehand (score
+# files, say) are what the game finds.
+e2e_start() {
+    local program=$1
+    [ -n "${DISPLAY_STARTED:-}" ] || { e2e_start_display; DISPLAY_STARTED=1; }
+    unset QT_QPA_PLATFORM
+    (cd "$E2E_WORK" && exec "$program") >"$E2E_ARTIFACTS/$E2E_NAME.log" 2>&1 &
+    E2E_PID=$!
+    e2e_window "Quellow" >/dev/null
+}
+
+e2e_window() {
+    local caption=$1 id
+    for _ in $(seq 1 200); do
+        for id in $(xdotool search --onlyvisible --pid "$E2E_PID" --name '' 2>/dev/null); do
+            if [ "$(xdotool getwindowname "$id")" = "$caption" ]; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.05
+    done
+    e2e_fail "no visible window \"$caption\" (visible: $(e2e_visible | tr '\n' '|'))"
+}
+
+e2e_visible() {
+    local id
+    # Qt keeps an unnamed helper window of its own; only named windows are the program's.
+    for id in $(xdotool search --onlyvisible --pid "$E2E_PID" --name '' 2>/dev/null); do
+        xdotool getwindowname "$id"
+    done | grep -v '^$' | sort || true
+}
+
+e2e_click() {
+    local id
+    id=$(e2e_window "$1")
+    xdotool mousemove --sync --window "$id" "$2" "$3" click 1
+    sleep 0.2
+}
+
+e2e_type() {
+    local id
+    id=$(e2e_window "$1")
+    xdotool type --delay 40 --window "$id" "$2" 2>/dev/null || xdotool type --delay 40 "$2"
+    sleep 0.2
+}
+
+e2e_key() {
+    local caption=$1 id
+    shift
+    id=$(e2e_window "$caption")
+    xdotool key --delay 40 "$@"
+    sleep 0.2
+}
+
+e2e_expect_visible() {
+    local expected actual
+    expected=$(printf '%s\n' "$@" | sort)
+    for _ in $(seq 1 40); do
+        actual=$(e2e_visible)
+        [ "$actual" = "$expected" ] && return 0
+        sleep 0.05
+    done
+    e2e_fail "visible windows: [$(echo "$actual" | tr '\n' '|')], expected [$(echo "$expected" | tr '\n' '|')]"
+}
+
+e2e_expect_file() {
+    local name=$1 hex=$2 actual
+    [ -f "$E2E_WORK/$name" ] || e2e_fail "no file $name"
+    actual=$(od -An -v -tx1 "$E2E_WORK/$name" | tr -d ' \n')
+    [ "$actual" = "$hex" ] || e2e_fail "$name holds $actual, expected $hex"
+}
+
+e2e_screenshot() {
+    import -window root "$E2E_ARTIFACTS/$1.png" 2>/dev/null || true
+}
+
+e2e_wait_exit() {
+    local expected=$1 status=0
+    for _ in $(seq 1 100); do
+        kill -0 "$E2E_PID" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -0 "$E2E_PID" 2>/dev/null && e2e_fail "the program is still running"
+    wait "$E2E_PID" || status=$?
+    E2E_PID=
+    [ "$status" = "$expected" ] || e2e_fail "exit status $status, expected $expected"
+}
