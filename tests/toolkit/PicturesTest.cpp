@@ -44,8 +44,9 @@ TEST(Pictures, DamagedJpegGivesANullImageNotACrash) {
         const QImage image = Pictures::DecodeJpeg(data);
         // A cut file may still give an image (libjpeg pads it); what matters is no crash and
         // never a picture of the wrong size.
-        if (!image.isNull())
+        if (!image.isNull()) {
             EXPECT_EQ(image.size(), QSize(142, 32));
+        }
     }
     EXPECT_TRUE(Pictures::DecodeJpeg("not a jpeg at all").isNull());
 }
