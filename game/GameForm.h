@@ -1,14 +1,58 @@
 #pragma once
 
+#include "game/Difficulty.h"
 #include "toolkit/Form.h"
+#include "ui_GameForm.h"
 
-// Placeholder until the game windows are built: the fields and operations other windows use.
-class TGameForm : public TForm {
+#include <QStringList>
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+class TEdit;
+struct GameTableRow;
+
+// The board of one difficulty and the owner of the games played on it. Hidden or shown, the
+// window keeps its word, level and points for the whole run of the program.
+class TGameForm : public TForm, public Ui_TGameForm {
     Q_OBJECT
 
 public:
-    bool ExitToDifficulty = false;
+    static constexpr int UsedSlots = 11;
+
+    explicit TGameForm(Difficulty difficulty);
+
+    int CurrentWord = 1;
+    std::array<int, UsedSlots> UsedWords{};
+    int UsedCount = 0;
     int Points = 0;
-    void ClearBoard() {}
-    void ResetPoints() {}
+    bool ExitToDifficulty = false;
+
+    std::string_view CurrentWordText() const;
+    int BoxCount() const { return static_cast<int>(Boxes.size()); }
+    // Box number 1 to BoxCount().
+    TEdit* Box(int number) const { return Boxes[number - 1]; }
+
+    void ClearBoard();
+    void AddPoint();
+    void ResetPoints();
+    void RegisterMiss();
+    void CheckWordComplete(const QStringList& letters);
+
+    void FormCreate() override;
+    void FormActivate() override;
+    void FormClose() override;
+    void FormKeyPress(QChar& key) override;
+    void Image1Click();
+    void Image2Click();
+    void Image3Click();
+
+private:
+    void HandOffPoints() const;
+    void DrawNextWord();
+
+    const GameTableRow& Row;
+    std::vector<TEdit*> Boxes;
+    std::array<TImage*, 11> Scaffold{}; // in the order misses reveal the pieces
 };

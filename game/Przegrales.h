@@ -1,12 +1,12 @@
 #pragma once
 
-#include "toolkit/Form.h"
+#include "game/LostForm.h"
 
-class TForm10 : public TForm {
+class TForm10 : public TLostForm {
     Q_OBJECT
 
 public:
-    TForm10();
+    TForm10() : TLostForm(Difficulty::Easy) {}
 };
 
 extern TForm10* Form10;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "toolkit/Form.h"
+#include "game/LostForm.h"
 
-class TForm16 : public TForm {
+class TForm16 : public TLostForm {
     Q_OBJECT
 
 public:
-    TForm16();
+    TForm16() : TLostForm(Difficulty::Medium) {}
 };
 
 extern TForm16* Form16;

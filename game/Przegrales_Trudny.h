@@ -1,12 +1,12 @@
 #pragma once
 
-#include "toolkit/Form.h"
+#include "game/LostForm.h"
 
-class TForm21 : public TForm {
+class TForm21 : public TLostForm {
     Q_OBJECT
 
 public:
-    TForm21();
+    TForm21() : TLostForm(Difficulty::Hard) {}
 };
 
 extern TForm21* Form21;

@@ -6,7 +6,7 @@ class TForm4 : public TGameForm {
     Q_OBJECT
 
 public:
-    TForm4();
+    TForm4() : TGameForm(Difficulty::Medium) {}
 };
 
 extern TForm4* Form4;

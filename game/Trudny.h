@@ -6,7 +6,7 @@ class TForm5 : public TGameForm {
     Q_OBJECT
 
 public:
-    TForm5();
+    TForm5() : TGameForm(Difficulty::Hard) {}
 };
 
 extern TForm5* Form5;

@@ -6,7 +6,7 @@ class TForm3 : public TGameForm {
     Q_OBJECT
 
 public:
-    TForm3();
+    TForm3() : TGameForm(Difficulty::Easy) {}
 };
 
 extern TForm3* Form3;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "toolkit/Form.h"
+#include "game/WordGuessForm.h"
 
-class TForm6 : public TForm {
+class TForm6 : public TWordGuessForm {
     Q_OBJECT
 
 public:
-    TForm6();
+    TForm6() : TWordGuessForm(Difficulty::Easy) {}
 };
 
 extern TForm6* Form6;

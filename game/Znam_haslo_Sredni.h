@@ -1,12 +1,12 @@
 #pragma once
 
-#include "toolkit/Form.h"
+#include "game/WordGuessForm.h"
 
-class TForm17 : public TForm {
+class TForm17 : public TWordGuessForm {
     Q_OBJECT
 
 public:
-    TForm17();
+    TForm17() : TWordGuessForm(Difficulty::Medium) {}
 };
 
 extern TForm17* Form17;

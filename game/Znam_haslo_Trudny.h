@@ -1,12 +1,12 @@
 #pragma once
 
-#include "toolkit/Form.h"
+#include "game/WordGuessForm.h"
 
-class TForm18 : public TForm {
+class TForm18 : public TWordGuessForm {
     Q_OBJECT
 
 public:
-    TForm18();
+    TForm18() : TWordGuessForm(Difficulty::Hard) {}
 };
 
 extern TForm18* Form18;

@@ -1,0 +1,186 @@
+#include "game/GameForm.h"
+
+#include "app/Quellow.h"
+#include "game/GameTable.h"
+#include "game/WordTable.h"
+#include "scores/ScoreFiles.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Runtime.h"
+#include "toolkit/Text.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int BoxTop = 56;
+constexpr int BoxWidth = 24;
+constexpr int BoxHeight = 28;
+constexpr int LastLevel = 10;
+
+bool IsLatinLetter(QChar key) {
+    const char16_t code = key.unicode();
+    return (code >= u'A' && code <= u'Z') || (code >= u'a' && code <= u'z');
+}
+
+} // namespace
+
+TGameForm::TGameForm(Difficulty difficulty) : Row(RowOf(difficulty)) {
+    setupUi(this);
+    setWindowTitle(QString::fromUtf8(Row.GameCaption));
+    for (int number = 1; number <= Row.BoxCount; ++number) {
+        auto* box = new TEdit(this);
+        box->setObjectName(QStringLiteral("Edit%1").arg(number));
+        box->setGeometry(Row.BoxLeft[number - 1], BoxTop, BoxWidth, BoxHeight);
+        box->setBold(true);
+        box->setFontHeight(16);
+        // Disabled boxes never take the focus, so every key reaches FormKeyPress.
+        box->setEnabled(false);
+        box->setReadOnly(number < Row.BoxCount || Row.LastBoxReadOnly);
+        Boxes.push_back(box);
+    }
+    Scaffold = {nogaP, nogaL, slup_pionowy, slup_poziomy, lina,  glowa,
+                tuluw, rekaL, rekaP,        nuzkaL,       nuzkaP};
+    nuzkaP->move(Row.NuzkaPLeft, nuzkaP->y());
+    Image1->OnClick = [this] { Image1Click(); };
+    Image2->OnClick = [this] { Image2Click(); };
+    Image3->OnClick = [this] { Image3Click(); };
+    SetFrame({TFrame::FitContent, 0, 0, Row.GameIcons});
+}
+
+std::string_view TGameForm::CurrentWordText() const {
+    return WordOf(Row.Level, CurrentWord);
+}
+
+void TGameForm::FormCreate() {
+    ExitToDifficulty = false;
+    UsedWords.fill(0);
+    UsedCount = 0;
+    ClearBoard();
+    ResetPoints();
+    DrawNextWord();
+}
+
+// Coming back to the window continues the same word, level and points on an empty board.
+void TGameForm::FormActivate() {
+    ClearBoard();
+}
+
+void TGameForm::FormClose() {
+    ClearBoard();
+    Hide();
+    Form1->Show();
+}
+
+void TGameForm::ClearBoard() {
+    for (TImage* piece : Scaffold)
+        piece->hide();
+    for (TEdit* box : Boxes)
+        box->clear();
+}
+
+void TGameForm::AddPoint() {
+    ++Points;
+    Label4->setText(IntToStr(Points));
+}
+
+void TGameForm::ResetPoints() {
+    Points = 0;
+    Label4->setText(IntToStr(0));
+}
+
+void TGameForm::RegisterMiss() {
+    if (!nuzkaP->isHidden()) {
+        // The lost game's points go to the hand-off first, so that ZAPISZ WYNIK saves them.
+        HandOffPoints();
+        ClearBoard();
+        ResetPoints();
+        Label8->setText(IntToStr(1));
+        Row.LostWindow()->Show();
+        Hide();
+    }
+    // Testing from the last piece back to the first lets each piece be tested before this same
+    // miss could show it, so a miss adds exactly one piece.
+    for (size_t piece = Scaffold.size() - 1; piece >= 1; --piece)
+        if (!Scaffold[piece - 1]->isHidden())
+            Scaffold[piece]->show();
+    if (nogaP->isHidden())
+        nogaP->show();
+}
+
+void TGameForm::CheckWordComplete(const QStringList& letters) {
+    for (int number = 1; number <= BoxCount(); ++number)
+        if (number > letters.size() || Box(number)->text() != letters[number - 1])
+            return;
+    ClearBoard();
+    if (Label8->text() == IntToStr(LastLevel)) {
+        HandOffPoints();
+        Row.Congratulations()->Show();
+    }
+    // Downwards, so that a level just raised is not raised again by a later test.
+    for (int level = LastLevel - 1; level >= 1; --level)
+        if (Label8->text() == IntToStr(level))
+            Label8->setText(IntToStr(level + 1));
+    DrawNextWord();
+}
+
+void TGameForm::FormKeyPress(QChar& key) {
+    // Only A to Z count: a Polish letter is no guess at all, rather than a guess of whatever
+    // Latin letter shares its low byte.
+    if (!IsLatinLetter(key))
+        return;
+    const std::string_view word = CurrentWordText();
+    const QChar letter = key.toUpper();
+    const std::vector<int> boxes = BoxesOf(word, letter.toLatin1());
+    if (boxes.empty()) {
+        RegisterMiss();
+        return;
+    }
+    const QString shown(letter);
+    // All the letter's boxes are scored before any is written: two new boxes earn two points.
+    for (int number : boxes)
+        if (Box(number)->text() != shown)
+            AddPoint();
+    for (int number : boxes)
+        Box(number)->setText(shown);
+    CheckWordComplete(LettersInBoxOrder(word));
+    key = QChar();
+}
+
+void TGameForm::Image1Click() {
+    Row.GuessDialog()->Show();
+}
+
+void TGameForm::Image2Click() {
+    ExitToDifficulty = true;
+    // The save question that follows saves the points of this game, not an older hand-off.
+    HandOffPoints();
+    ClearBoard();
+    ResetPoints();
+    Hide();
+    Row.SaveQuestion()->Show();
+}
+
+void TGameForm::Image3Click() {
+    ExitToDifficulty = false;
+    HandOffPoints();
+    ClearBoard();
+    Row.SaveQuestion()->Show();
+}
+
+void TGameForm::HandOffPoints() const {
+    WriteHandOff(ToCodePage(Label4->text()));
+}
+
+void TGameForm::DrawNextWord() {
+    Runtime::Seed(static_cast<unsigned>(Runtime::CalendarSeconds()));
+    do
+        CurrentWord = Runtime::NextRandom() % WordsPerTable + 1;
+    while (std::find(UsedWords.begin(), UsedWords.end(), CurrentWord) != UsedWords.end());
+    // The draw above has kept clear of all eleven numbers; only then does a full list start
+    // afresh with the new one, so nothing is written past its slots.
+    if (UsedCount < 0 || UsedCount >= UsedSlots) {
+        UsedWords.fill(0);
+        UsedCount = 0;
+    }
+    UsedWords[UsedCount++] = CurrentWord;
+}

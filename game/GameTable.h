@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/Difficulty.h"
+
+#include <array>
+
+class TForm;
+class TGameForm;
+
+inline constexpr int MaxBoxes = 7;
+
+// What sets the windows of one difficulty apart; everything else they share.
+struct GameTableRow {
+    Difficulty Level;
+
+    // Game window.
+    const char* GameCaption;
+    int BoxCount;
+    std::array<int, MaxBoxes> BoxLeft;
+    bool LastBoxReadOnly;
+    unsigned GameIcons;
+    int NuzkaPLeft;
+
+    // Whole-word guess dialog; 0 places no limit on the typed word.
+    int GuessMaxLength;
+    int GuessOuterHeight;
+    unsigned GuessIcons;
+
+    // Lost window.
+    const char* LostCaption;
+    int BannerLeft;
+
+    // The windows of the difficulty, reached through their globals once they exist.
+    TGameForm* (*Game)();
+    TForm* (*GuessDialog)();
+    TForm* (*SaveQuestion)();
+    TForm* (*LostWindow)();
+    TForm* (*NameEntry)();
+    TForm* (*Congratulations)();
+};
+
+const GameTableRow& RowOf(Difficulty difficulty);

@@ -1,0 +1,55 @@
+#include "game/WordGuessForm.h"
+
+#include "game/GameForm.h"
+#include "game/GameTable.h"
+#include "game/WordTable.h"
+#include "toolkit/Application.h"
+#include "toolkit/Controls.h"
+
+namespace {
+
+// A whole word has always earned points for its first five boxes only, in every difficulty.
+constexpr int ScoredBoxes = 5;
+constexpr int DialogOuterWidth = 362;
+
+} // namespace
+
+TWordGuessForm::TWordGuessForm(Difficulty difficulty) : Row(RowOf(difficulty)) {
+    setupUi(this);
+    if (Row.GuessMaxLength > 0)
+        Edit1->setMaxLength(Row.GuessMaxLength);
+    Image1->OnClick = [this] { Image1Click(); };
+    Image2->OnClick = [this] { Image2Click(); };
+    SetFrame({TFrame::Fixed, DialogOuterWidth, Row.GuessOuterHeight, Row.GuessIcons});
+}
+
+void TWordGuessForm::FormActivate() {
+    Edit1->setFocus();
+}
+
+void TWordGuessForm::Image1Click() {
+    TGameForm* game = Row.Game();
+    const std::string_view word = game->CurrentWordText();
+    const QString expected =
+        QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size())).toLower();
+    if (Edit1->text() == expected) {
+        // Counted before the boxes are written, while the letters not yet guessed are empty.
+        for (int number = 1; number <= ScoredBoxes && number <= game->BoxCount(); ++number)
+            if (game->Box(number)->text().isEmpty())
+                game->AddPoint();
+        const QStringList letters = LettersInBoxOrder(word);
+        for (int number = 1; number <= game->BoxCount(); ++number)
+            game->Box(number)->setText(letters[number - 1]);
+        game->CheckWordComplete(letters);
+        Application->ShowMessage(QStringLiteral("Bardzo dobrze! Odgadłeś hasło"));
+    } else {
+        Application->ShowMessage(QStringLiteral("Niestety. To nie jest poprawne hasło"));
+    }
+    Edit1->clear();
+    Close();
+}
+
+void TWordGuessForm::Image2Click() {
+    Edit1->clear();
+    Close();
+}

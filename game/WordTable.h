@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/Difficulty.h"
+
+#include <QStringList>
+
+#include <string_view>
+#include <vector>
+
+inline constexpr int WordsPerTable = 26;
+
+// The puzzle word of that number (1 to 26) for the difficulty, in upper case.
+std::string_view WordOf(Difficulty difficulty, int number);
+
+// The boxes, numbered from 1, in which the upper-case letter stands; empty when it stands in none.
+std::vector<int> BoxesOf(std::string_view word, char letter);
+
+// The word's letters as one-letter texts in box order, as the completion check takes them.
+QStringList LettersInBoxOrder(std::string_view word);
