@@ -2,7 +2,4 @@
 
 TForm11* Form11 = nullptr;
 
-TForm11::TForm11() {
-    setWindowTitle(QStringLiteral("GRATULACJE !!!"));
-    SetFrame({TFrame::Fixed, 679, 411, biNone});
-}
+TForm11::TForm11() : TCongratulationsForm(Difficulty::Easy) {}

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "toolkit/Form.h"
+#include "scores/CongratulationsForm.h"
 
-class TForm11 : public TForm {
+class TForm11 : public TCongratulationsForm {
     Q_OBJECT
 
 public:

@@ -2,7 +2,4 @@
 
 TForm12* Form12 = nullptr;
 
-TForm12::TForm12() {
-    setWindowTitle(QStringLiteral("GRATULACJE !!!"));
-    SetFrame({TFrame::Sizeable, 679, 411, biClose | biMinimize});
-}
+TForm12::TForm12() : TCongratulationsForm(Difficulty::Medium) {}

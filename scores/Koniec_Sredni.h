@@ -1,8 +1,8 @@
 #pragma once
 
-#include "toolkit/Form.h"
+#include "scores/CongratulationsForm.h"
 
-class TForm12 : public TForm {
+class TForm12 : public TCongratulationsForm {
     Q_OBJECT
 
 public:

@@ -2,7 +2,4 @@
 
 TForm22* Form22 = nullptr;
 
-TForm22::TForm22() {
-    setWindowTitle(QStringLiteral("GRATULACJE !!!"));
-    SetFrame({TFrame::Fixed, 679, 411, biNone});
-}
+TForm22::TForm22() : TCongratulationsForm(Difficulty::Hard) {}

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "toolkit/Form.h"
+#include "scores/CongratulationsForm.h"
 
-class TForm22 : public TForm {
+class TForm22 : public TCongratulationsForm {
     Q_OBJECT
 
 public:

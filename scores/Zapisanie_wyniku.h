@@ -1,8 +1,8 @@
 #pragma once
 
-#include "toolkit/Form.h"
+#include "scores/NameEntryForm.h"
 
-class TForm8 : public TForm {
+class TForm8 : public TNameEntryForm {
     Q_OBJECT
 
 public:

@@ -2,7 +2,4 @@
 
 TForm15* Form15 = nullptr;
 
-TForm15::TForm15() {
-    setWindowTitle(QStringLiteral("Wpisywanie imienia"));
-    SetFrame({TFrame::Fixed, 345, 152, biClose | biMinimize});
-}
+TForm15::TForm15() : TNameEntryForm(Difficulty::Medium) {}

@@ -2,7 +2,4 @@
 
 TForm20* Form20 = nullptr;
 
-TForm20::TForm20() {
-    setWindowTitle(QStringLiteral("Wpisywanie imienia"));
-    SetFrame({TFrame::Fixed, 345, 152, biClose | biMinimize});
-}
+TForm20::TForm20() : TNameEntryForm(Difficulty::Hard) {}

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "toolkit/Form.h"
+#include "scores/NameEntryForm.h"
 
-class TForm20 : public TForm {
+class TForm20 : public TNameEntryForm {
     Q_OBJECT
 
 public:

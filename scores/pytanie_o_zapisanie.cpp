@@ -2,7 +2,4 @@
 
 TForm7* Form7 = nullptr;
 
-TForm7::TForm7() {
-    setWindowTitle(QStringLiteral("Zapisanie wyniku"));
-    SetFrame({TFrame::Fixed, 321, 131, biClose | biMinimize});
-}
+TForm7::TForm7() : TSaveQuestionForm(Difficulty::Easy) {}

@@ -2,7 +2,4 @@
 
 TForm14* Form14 = nullptr;
 
-TForm14::TForm14() {
-    setWindowTitle(QStringLiteral("Zapisanie wyniku"));
-    SetFrame({TFrame::Fixed, 321, 131, biClose | biMinimize});
-}
+TForm14::TForm14() : TSaveQuestionForm(Difficulty::Medium) {}

@@ -2,7 +2,4 @@
 
 TForm19* Form19 = nullptr;
 
-TForm19::TForm19() {
-    setWindowTitle(QStringLiteral("Zapisanie wyniku"));
-    SetFrame({TFrame::Fixed, 321, 131, biClose | biMinimize});
-}
+TForm19::TForm19() : TSaveQuestionForm(Difficulty::Hard) {}

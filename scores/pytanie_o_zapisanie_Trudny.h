@@ -1,8 +1,8 @@
 #pragma once
 
-#include "toolkit/Form.h"
+#include "scores/SaveQuestionForm.h"
 
-class TForm19 : public TForm {
+class TForm19 : public TSaveQuestionForm {
     Q_OBJECT
 
 public:

@@ -1,0 +1,29 @@
+#include "scores/NameEntryForm.h"
+
+#include "scores/ScoreFiles.h"
+#include "scores/ScoreWindows.h"
+
+TNameEntryForm::TNameEntryForm(Difficulty difficulty) : Level(difficulty) {
+    setupUi(this);
+    SetFrame({TFrame::Fixed, 345, 152, biClose | biMinimize});
+    LimitToNameField(Edit1);
+    Image1->OnClick = [this] { Image1Click(); };
+    Image2->OnClick = [this] { Image2Click(); };
+}
+
+// A failed save raises before the window is left, so the player keeps the name and may try again.
+void TNameEntryForm::Image1Click() {
+    SaveScore(Level, Edit1->Text());
+    Image2Click();
+}
+
+void TNameEntryForm::Image2Click() {
+    Hide();
+    LeaveGame(Level);
+}
+
+// The name box is the window's only control that takes keys; whatever was clicked last, typing
+// goes there.
+void TNameEntryForm::FormActivate() {
+    Edit1->setFocus();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/Difficulty.h"
+#include "toolkit/Form.h"
+#include "ui_Zapisanie_wyniku.h"
+
+// Takes the player's name and saves the handed-off score under it.
+class TNameEntryForm : public TForm, public Ui_TNameEntryForm {
+    Q_OBJECT
+
+public:
+    explicit TNameEntryForm(Difficulty difficulty);
+
+    void Image1Click();
+    void Image2Click();
+    void FormActivate() override;
+
+private:
+    Difficulty Level;
+};

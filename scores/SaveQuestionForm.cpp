@@ -1,0 +1,20 @@
+#include "scores/SaveQuestionForm.h"
+
+#include "scores/ScoreWindows.h"
+
+TSaveQuestionForm::TSaveQuestionForm(Difficulty difficulty) : Level(difficulty) {
+    setupUi(this);
+    SetFrame({TFrame::Fixed, 321, 131, biClose | biMinimize});
+    Image1->OnClick = [this] { Image1Click(); };
+    Image2->OnClick = [this] { Image2Click(); };
+}
+
+void TSaveQuestionForm::Image1Click() {
+    ScoreWindows(Level).NameEntryWindow()->Show();
+    Hide();
+}
+
+void TSaveQuestionForm::Image2Click() {
+    Hide();
+    LeaveGame(Level);
+}

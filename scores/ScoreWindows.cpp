@@ -1,0 +1,65 @@
+#include "scores/ScoreWindows.h"
+
+#include "app/Quellow.h"
+#include "app/poziom_trudnosci.h"
+#include "game/Sredni.h"
+#include "game/Trudny.h"
+#include "game/Unit3.h"
+#include "scores/ScoreFiles.h"
+#include "scores/Zapisanie_wyniku.h"
+#include "scores/Zapisanie_wyniku_Sredni.h"
+#include "scores/Zapisanie_wyniku_Trudny.h"
+
+#include <QLineEdit>
+#include <QValidator>
+
+namespace {
+
+constexpr TScoreWindowsRow Rows[] = {
+    {Difficulty::Easy, []() -> TGameForm* { return Form3; }, []() -> TForm* { return Form8; },
+     "big_latwy", "ŁATWY", QRect(216, 192, 195, 66), 40, 112, 272, 296,
+     TFrame{TFrame::Fixed, 679, 411, biNone}},
+    {Difficulty::Medium, []() -> TGameForm* { return Form4; }, []() -> TForm* { return Form15; },
+     "big_sredni", "ŚREDNI", QRect(216, 200, 205, 74), 48, 120, 280, 304,
+     TFrame{TFrame::Sizeable, 679, 411, biClose | biMinimize}},
+    {Difficulty::Hard, []() -> TGameForm* { return Form5; }, []() -> TForm* { return Form20; },
+     "big_trudny", "TRUDNY", QRect(216, 200, 229, 66), 48, 120, 280, 304,
+     TFrame{TFrame::Fixed, 679, 411, biNone}},
+};
+
+// Drops every name mark as it comes in; the box's maximum length does the rest.
+class NameValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& position) const override {
+        for (qsizetype i = input.size(); i-- > 0;) {
+            if (input[i] != QLatin1Char(NameMark))
+                continue;
+            input.remove(i, 1);
+            if (i < position)
+                --position;
+        }
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+const TScoreWindowsRow& ScoreWindows(Difficulty difficulty) {
+    return Rows[static_cast<int>(difficulty) - 1];
+}
+
+void LeaveGame(Difficulty difficulty) {
+    TGameForm* game = ScoreWindows(difficulty).GameWindow();
+    game->Hide();
+    if (game->ExitToDifficulty)
+        Form2->Show();
+    else
+        Form1->Show();
+}
+
+void LimitToNameField(QLineEdit* box) {
+    box->setMaxLength(MaxNameLength);
+    box->setValidator(new NameValidator(box));
+}

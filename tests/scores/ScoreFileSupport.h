@@ -1,0 +1,41 @@
+#pragma once
+
+#include "scores/ScoreFiles.h"
+
+#include <QByteArray>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+inline constexpr int FillerLength = 7012;
+
+// The bytes of a well-formed high-score file, each entry after a filler of the digit given.
+QByteArray TableBytes(const std::vector<std::pair<QByteArray, QByteArray>>& entries,
+                      char fillerDigit = '4');
+ScoreTable Table(const std::vector<std::pair<QByteArray, QByteArray>>& entries);
+
+void PrintTo(const ScoreEntry& entry, std::ostream* os);
+
+// A read-only file binds everyone but the superuser.
+bool RunningAsSuperuser();
+
+void WriteFile(const QString& name, const QByteArray& bytes);
+// Null when the file does not exist.
+QByteArray ReadFile(const QString& name);
+
+// A fresh working directory for the score files, with a generator that always draws 13, so the
+// filler the writer produces is all "4".
+class ScoreFileTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+private:
+    std::unique_ptr<QTemporaryDir> Dir;
+    QString PreviousDir;
+};

@@ -1,0 +1,186 @@
+#include "ScoreFileSupport.h"
+
+#include "toolkit/Runtime.h"
+#include "toolkit/Text.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+
+namespace {
+
+using HighScoreFile = ScoreFileTest;
+using HandOffFile = ScoreFileTest;
+
+TEST_F(HighScoreFile, EntriesFollowEachOtherWithoutGapsOrLineEnds) {
+    WriteFile("High1.txt", "");
+    WriteHighScores(Difficulty::Easy, Table({{"Gracz", "15"}, {"Anonim", "7"}, {"Anonim", "0"}}));
+    const QByteArray bytes = ReadFile("High1.txt");
+    ASSERT_EQ(bytes.size(), 21063);
+    EXPECT_EQ(bytes.mid(7012, 9), "Gracz215a");
+    EXPECT_EQ(bytes.mid(14033, 9), "Anonim27a");
+    EXPECT_EQ(bytes.back(), 'a');
+    EXPECT_EQ(bytes, TableBytes({{"Gracz", "15"}, {"Anonim", "7"}, {"Anonim", "0"}}));
+}
+
+TEST_F(HighScoreFile, FillerIsDigitsZeroToEightFromTheGenerator) {
+    WriteFile("High2.txt", "");
+    int next = 0;
+    Runtime::SetGeneratorForTesting([&next] { return next++; });
+    WriteHighScores(Difficulty::Medium, Table({{"A", "1"}, {"B", "1"}, {"C", "1"}}));
+    const QByteArray filler = ReadFile("High2.txt").first(FillerLength);
+    EXPECT_EQ(filler.first(10), "0123456780");
+    EXPECT_TRUE(
+        std::all_of(filler.begin(), filler.end(), [](char c) { return c >= '0' && c <= '8'; }));
+}
+
+TEST_F(HighScoreFile, EachDifficultyHasItsOwnFile) {
+    struct Case {
+        Difficulty Level;
+        const char* File;
+        QByteArray Best;
+    };
+    const Case cases[] = {
+        {Difficulty::Easy, "High1.txt", "Easy"},
+        {Difficulty::Medium, "High2.txt", "Medium"},
+        {Difficulty::Hard, "High3.txt", "Hard"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(HighScoreFileName(c.Level), c.File);
+        WriteFile(c.File, TableBytes({{c.Best, "1"}, {"B", "2"}, {"C", "3"}}));
+    }
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadHighScores(c.Level)[0].Name, c.Best);
+}
+
+// The widest entry there is must be read exactly, or the next entry's filler is skipped from
+// the wrong place and everything after it reads wrong.
+TEST_F(HighScoreFile, FullWidthNameAndThreeDigitScoreReadBackWithTheEntriesAfterThem) {
+    const QByteArray longName(30, 'W');
+    WriteFile("High1.txt", "");
+    const ScoreTable table = Table({{longName, "100"}, {"Ola", "99"}, {"", "5"}});
+    WriteHighScores(Difficulty::Easy, table);
+    EXPECT_EQ(ReadHighScores(Difficulty::Easy), table);
+}
+
+TEST_F(HighScoreFile, ScoreTextIsKeptAsStoredNotAsItsNumber) {
+    WriteFile("High1.txt", "");
+    WriteHighScores(Difficulty::Easy, Table({{"A", "007"}, {"B", "00"}, {"C", "0"}}));
+    EXPECT_EQ(ReadFile("High1.txt").mid(7012, 6), "A2007a");
+    EXPECT_EQ(ReadHighScores(Difficulty::Easy)[0].ScoreText, "007");
+}
+
+TEST_F(HighScoreFile, PolishNamesAreStoredOneByteEachAndReadBackUnchanged) {
+    WriteFile("High3.txt", "");
+    WriteHighScores(Difficulty::Hard,
+                    Table({{ToCodePage("Żółć Łukasz"), "9"}, {"B", "1"}, {"C", "0"}}));
+    EXPECT_EQ(ReadFile("High3.txt").mid(7012, 14), "\xAF\xF3\xB3\xE6 \xA3ukasz29a");
+    EXPECT_EQ(FromCodePage(ReadHighScores(Difficulty::Hard)[0].Name), "Żółć Łukasz");
+}
+
+TEST_F(HighScoreFile, ShorterRewriteLeavesTheOldTailAndReadsTheNewEntries) {
+    const QByteArray old =
+        TableBytes({{"Bartłomiej", "300"}, {"Małgorzata", "200"}, {"Przemysław", "100"}}, '7');
+    WriteFile("High1.txt", old);
+    const ScoreTable shorter = Table({{"Al", "9"}, {"Bo", "8"}, {"Cy", "7"}});
+    WriteHighScores(Difficulty::Easy, shorter);
+    const QByteArray bytes = ReadFile("High1.txt");
+    const qsizetype written = TableBytes({{"Al", "9"}, {"Bo", "8"}, {"Cy", "7"}}).size();
+    ASSERT_EQ(bytes.size(), old.size());
+    EXPECT_EQ(bytes.first(written), TableBytes({{"Al", "9"}, {"Bo", "8"}, {"Cy", "7"}}));
+    EXPECT_EQ(bytes.mid(written), old.mid(written));
+    EXPECT_EQ(ReadHighScores(Difficulty::Easy), shorter);
+}
+
+TEST_F(HighScoreFile, WriterNeverCreatesAMissingFile) {
+    WriteHighScores(Difficulty::Medium, Table({{"A", "3"}, {"B", "2"}, {"C", "1"}}));
+    EXPECT_FALSE(QFile::exists("High2.txt"));
+}
+
+TEST_F(HighScoreFile, ReadOnlyFileIsLeftUntouched) {
+    if (RunningAsSuperuser())
+        GTEST_SKIP() << "the superuser writes read-only files";
+    const QByteArray stored = TableBytes({{"A", "3"}, {"B", "2"}, {"C", "1"}});
+    WriteFile("High1.txt", stored);
+    QFile::setPermissions("High1.txt", QFile::ReadOwner);
+    WriteHighScores(Difficulty::Easy, Table({{"X", "9"}, {"Y", "8"}, {"Z", "7"}}));
+    EXPECT_EQ(ReadFile("High1.txt"), stored);
+}
+
+struct DamagedFile {
+    const char* Name;
+    QByteArray Bytes;
+    ScoreTable Expected;
+};
+
+void PrintTo(const DamagedFile& damaged, std::ostream* os) {
+    *os << damaged.Name;
+}
+
+class DamagedHighScoreFile : public ScoreFileTest,
+                             public testing::WithParamInterface<DamagedFile> {};
+
+// Whatever a damaged file holds, the reader stays within it and yields what its fields give.
+TEST_P(DamagedHighScoreFile, YieldsWhatTheFieldsGive) {
+    WriteFile("High1.txt", GetParam().Bytes);
+    EXPECT_EQ(ReadHighScores(Difficulty::Easy), GetParam().Expected);
+}
+
+const QByteArray Filler(FillerLength, '2');
+
+const DamagedFile DamagedFiles[] = {
+    {"Empty", "", {}},
+    {"ShorterThanTheFiller", QByteArray(5000, '2'), {}},
+    {"EndsInTheFirstName", Filler + "Ann", Table({{"Ann", ""}})},
+    {"EndsAfterTheFirstEntry", Filler + "Ann25a", Table({{"Ann", "5"}})},
+    {"EndsInTheSecondScore", TableBytes({{"A", "1"}}) + Filler + "B21",
+     Table({{"A", "1"}, {"B", "1"}})},
+    {"NameWithoutMarkKeepsThirtyCharacters", Filler + QByteArray(40, 'x'),
+     Table({{QByteArray(30, 'x'), "xxx"}})},
+    {"ScoreWithoutMarkKeepsThreeCharacters", Filler + "A212345", Table({{"A", "123"}})},
+    {"ScoreWithLetters", TableBytes({{"A", "1x"}, {"B", "2"}, {"C", "3"}}),
+     Table({{"A", "1x"}, {"B", "2"}, {"C", "3"}})},
+    {"BinaryBytes", Filler + QByteArray("\0\xFF\n", 3) + "2" + QByteArray("\0", 1) + "a",
+     Table({{QByteArray("\0\xFF\n", 3), QByteArray("\0", 1)}})},
+    {"OversizedWithGarbageAfterTheTable",
+     TableBytes({{"A", "3"}, {"B", "2"}, {"C", "1"}}) + QByteArray(100000, 'z'),
+     Table({{"A", "3"}, {"B", "2"}, {"C", "1"}})},
+};
+
+INSTANTIATE_TEST_SUITE_P(Reading, DamagedHighScoreFile, testing::ValuesIn(DamagedFiles),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(HighScoreFile, DirectoryInPlaceOfTheFileIsNeitherWrittenNorRead) {
+    ASSERT_TRUE(QDir().mkdir("High1.txt"));
+    WriteHighScores(Difficulty::Easy, Table({{"X", "9"}, {"Y", "8"}, {"Z", "7"}}));
+    EXPECT_EQ(ReadHighScores(Difficulty::Easy), ScoreTable{});
+}
+
+TEST_F(HighScoreFile, MissingFileReadsAsEmptyEntries) {
+    EXPECT_EQ(ReadHighScores(Difficulty::Hard), ScoreTable{});
+}
+
+TEST_F(HandOffFile, GivesAtMostThreeCharactersBeforeTheMark) {
+    const std::pair<QByteArray, QByteArray> cases[] = {
+        {"17a", "17"}, {"1234a", "123"}, {"5a", "5"}, {"0a", "0"},
+        {"", ""},      {"42", "42"},     {"a17", ""}, {"x9a", "x9"},
+    };
+    for (const auto& [bytes, expected] : cases) {
+        WriteFile("www.txt", bytes);
+        EXPECT_EQ(ReadHandOff(), expected) << bytes.toStdString();
+    }
+}
+
+TEST_F(HandOffFile, MissingFileGivesEmptyText) {
+    EXPECT_EQ(ReadHandOff(), "");
+}
+
+TEST_F(HandOffFile, HoldsThePointsAndTheMarkOnly) {
+    WriteHandOff("17");
+    EXPECT_EQ(ReadFile("www.txt"), "17a");
+    WriteHandOff("0");
+    EXPECT_EQ(ReadFile("www.txt"), "0a");
+}
+
+} // namespace
