@@ -5,6 +5,7 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <climits>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -64,7 +65,13 @@ bool WaitForMap(Display* display, const std::string& title, double timeoutSecond
     return false;
 }
 
-Sample Run(Display* display, const char* program, const std::string& title) {
+Sample Run(Display* display, const char* path, const std::string& title) {
+    // The program starts in a directory of its own, so it is named absolutely.
+    char program[PATH_MAX];
+    if (realpath(path, program) == nullptr) {
+        std::fprintf(stderr, "no program %s\n", path);
+        std::exit(2);
+    }
     XSync(display, True);
     const auto start = Clock::now();
     const pid_t pid = fork();
