@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace {
 
 constexpr TScoreWindowsRow Rows[] = {
@@ -27,7 +29,8 @@ constexpr TScoreWindowsRow Rows[] = {
      TFrame{TFrame::Fixed, 679, 411, biNone}},
 };
 
-// Drops every name mark as it comes in; the box's maximum length does the rest.
+// Drops every name mark as it comes in, then whatever of the new text overflows the field, so
+// that a pasted name loses only what cannot be stored and the marks do not count against it.
 class NameValidator : public QValidator {
 public:
     using QValidator::QValidator;
@@ -39,6 +42,14 @@ public:
             input.remove(i, 1);
             if (i < position)
                 --position;
+        }
+        const qsizetype overflow = input.size() - MaxNameLength;
+        if (overflow > 0) {
+            // The new text ends at the cursor; what overflows is cut from its end.
+            const qsizetype end = std::min<qsizetype>(position, input.size());
+            const qsizetype cut = std::max<qsizetype>(0, end - overflow);
+            input.remove(cut, overflow);
+            position = static_cast<int>(cut);
         }
         return Acceptable;
     }
@@ -60,6 +71,5 @@ void LeaveGame(Difficulty difficulty) {
 }
 
 void LimitToNameField(QLineEdit* box) {
-    box->setMaxLength(MaxNameLength);
     box->setValidator(new NameValidator(box));
 }

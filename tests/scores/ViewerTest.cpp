@@ -1,0 +1,116 @@
+#include "ProgramFixture.h"
+#include "ScoreFileSupport.h"
+
+#include "app/Quellow.h"
+#include "app/poziom_trudnosci.h"
+#include "game/Unit3.h"
+#include "scores/Wyniki.h"
+#include "scores/Zapisanie_wyniku.h"
+#include "scores/pytanie_o_zapisanie.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Text.h"
+
+#include <QFile>
+
+namespace {
+
+using Viewer = ProgramFixture;
+
+// What the viewer shows for one difficulty, place by place: name, then score.
+QStringList Column(int column) {
+    const TLabel* labels[3][6] = {
+        {Form9->Label4, Form9->Label5, Form9->Label10, Form9->Label11, Form9->Label16,
+         Form9->Label17},
+        {Form9->Label6, Form9->Label7, Form9->Label12, Form9->Label13, Form9->Label18,
+         Form9->Label19},
+        {Form9->Label8, Form9->Label9, Form9->Label14, Form9->Label15, Form9->Label20,
+         Form9->Label21},
+    };
+    QStringList texts;
+    for (const TLabel* label : labels[column])
+        texts << label->text();
+    return texts;
+}
+
+void OpenViewer() {
+    Click(Form1->Image6);
+}
+
+TEST_F(Viewer, ShowsTheThreeFilesSideBySide) {
+    WriteFile("High1.txt", TableBytes({{"Ala", "30"}, {"Bartek", "20"}, {"Celina", "10"}}));
+    WriteFile("High2.txt", TableBytes({{"Dawid", "300"}, {"Ela", "7"}, {"Franek", "007"}}));
+    WriteFile("High3.txt", TableBytes({{"Gosia", "1"}, {"Henio", "0"}, {"", "0"}}));
+    OpenViewer();
+    EXPECT_EQ(Column(0), QStringList({"Ala", "30", "Bartek", "20", "Celina", "10"}));
+    EXPECT_EQ(Column(1), QStringList({"Dawid", "300", "Ela", "7", "Franek", "007"}));
+    EXPECT_EQ(Column(2), QStringList({"Gosia", "1", "Henio", "0", "", "0"}));
+}
+
+// Without a file its column is empty; the placeholders of the layout never show through.
+TEST_F(Viewer, MissingFileShowsOnlyItsColumnEmpty) {
+    WriteFile("High1.txt", TableBytes({{"Ala", "3"}, {"Bea", "2"}, {"Cyl", "1"}}));
+    WriteFile("High3.txt", TableBytes({{"Gosia", "1"}, {"Henio", "0"}, {"Iza", "0"}}));
+    OpenViewer();
+    EXPECT_EQ(Column(0), QStringList({"Ala", "3", "Bea", "2", "Cyl", "1"}));
+    EXPECT_EQ(Column(1), QStringList({"", "", "", "", "", ""}));
+    EXPECT_EQ(Column(2), QStringList({"Gosia", "1", "Henio", "0", "Iza", "0"}));
+}
+
+TEST_F(Viewer, ReadsTheFilesAgainAtEveryActivation) {
+    WriteFile("High2.txt", TableBytes({{"Ala", "3"}, {"Bea", "2"}, {"Cyl", "1"}}));
+    OpenViewer();
+    Click(Form9->Image5);
+    EXPECT_EQ(VisibleCaptions(), QStringList{"Quellow"});
+    QFile::remove("High2.txt");
+    OpenViewer();
+    EXPECT_EQ(Column(1), QStringList({"", "", "", "", "", ""}));
+}
+
+TEST_F(Viewer, ShowsTheEntrySavedJustBeforeWithTheOthersMovedDown) {
+    WriteFile("High1.txt", TableBytes({{"Ala", "30"}, {"Bartek", "20"}, {"Celina", "10"}}));
+    Click(Form1->Image2);
+    Click(Form2->Image2);
+    for (int i = 0; i < 25; ++i)
+        Form3->AddPoint();
+    Click(Form3->Image3);
+    Click(Form7->Image1);
+    Type(Form8->Edit1, "Zdzisław Żółć");
+    Click(Form8->Image1);
+    OpenViewer();
+    EXPECT_EQ(Column(0), QStringList({"Ala", "30", "Zdzisław Żółć", "25", "Bartek", "20"}));
+}
+
+TEST_F(Viewer, ShowsFullWidthEntriesWholeAndThePlacesBelowRight) {
+    const QByteArray longName = ToCodePage("Żółwiogrzmot ŚląskowąsonośnikŁ");
+    ASSERT_EQ(longName.size(), 30);
+    WriteFile("High3.txt", TableBytes({{longName, "100"}, {"Bea", "99"}, {"Cyl", "98"}}));
+    OpenViewer();
+    EXPECT_EQ(Column(2),
+              QStringList({"Żółwiogrzmot ŚląskowąsonośnikŁ", "100", "Bea", "99", "Cyl", "98"}));
+}
+
+// A long name must not run over its score or into the next column.
+TEST_F(Viewer, LongNameStaysClearOfItsScore) {
+    WriteFile("High1.txt", TableBytes({{QByteArray(30, 'W'), "100"}, {"B", "9"}, {"C", "8"}}));
+    OpenViewer();
+    EXPECT_LE(Form9->Label4->geometry().right(), Form9->Label5->x());
+    EXPECT_EQ(Form9->Label4->toolTip(), QString(30, u'W'));
+}
+
+TEST_F(Viewer, LeavesOutLineFeedsOfDamagedNames) {
+    WriteFile("High1.txt", TableBytes({{"Al\na\n", "1"}, {"B", "1"}, {"C", "1"}}));
+    OpenViewer();
+    EXPECT_EQ(Form9->Label4->text(), "Ala");
+}
+
+TEST_F(Viewer, PowrotAndCloseBoxBothReturnToTheMainMenu) {
+    for (const auto& leave : {std::function<void()>([] { Click(Form9->Image5); }),
+                              std::function<void()>([] { Form9->close(); })}) {
+        OpenViewer();
+        leave();
+        EXPECT_EQ(VisibleCaptions(), QStringList{"Quellow"});
+        EXPECT_EQ(Application->ActiveForm(), Form1);
+    }
+}
+
+} // namespace
