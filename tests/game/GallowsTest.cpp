@@ -1,0 +1,162 @@
+#include "GameSupport.h"
+
+#include "app/Quellow.h"
+#include "game/GameForm.h"
+#include "game/LostForm.h"
+#include "game/WordTable.h"
+#include "toolkit/Controls.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+using Gallows = EachDifficulty;
+
+TEST_P(Gallows, ElevenMissesShowTheElevenPiecesInOrderAndTheTwelfthLoses) {
+    const DifficultyWindows windows = WindowsOf(GetParam());
+    TGameForm* game = OpenGame(GetParam());
+    const int word = game->CurrentWord;
+    const auto pieces = ScaffoldOf(game);
+    for (int miss = 1; miss <= 11; ++miss) {
+        Type(game, "q");
+        ASSERT_EQ(ShownPieces(game), miss) << "after miss " << miss;
+        ASSERT_TRUE(game->isVisible());
+        ASSERT_FALSE(windows.Lost->isVisible());
+    }
+    EXPECT_FALSE(pieces[10]->isHidden());
+
+    Type(game, "q");
+    EXPECT_FALSE(game->isVisible());
+    EXPECT_TRUE(windows.Lost->isVisible());
+    EXPECT_EQ(Application->ActiveForm(), windows.Lost);
+    EXPECT_EQ(game->Label8->text(), "1");
+    EXPECT_EQ(game->Label4->text(), "0");
+    EXPECT_EQ(game->Points, 0);
+    EXPECT_EQ(game->CurrentWord, word);
+}
+
+TEST_P(Gallows, PiecesStandWhereTheDrawingJoinsUp) {
+    TGameForm* game = WindowsOf(GetParam()).Game;
+    const QRect expected[] = {{280, 272, 33, 32},
+                              {249, 272, 33, 32},
+                              {280, 208, 3, 64},
+                              {216, 208, 67, 2},
+                              {216, 208, 3, 9},
+                              {212, 217, 11, 15},
+                              {216, 232, 3, 27},
+                              {208, 232, 11, 12},
+                              {216, 232, 11, 12},
+                              {207, 256, 13, 11},
+                              {GetParam() == Difficulty::Hard ? 217 : 216, 256, 13, 11}};
+    const auto pieces = ScaffoldOf(game);
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        EXPECT_EQ(pieces[i]->geometry(), expected[i]) << i + 1;
+        EXPECT_FALSE(pieces[i]->Picture().isEmpty()) << i + 1;
+    }
+    // A later piece must lie above an earlier one where they overlap.
+    for (size_t i = 1; i < pieces.size(); ++i) {
+        EXPECT_GT(game->children().indexOf(pieces[i]), game->children().indexOf(pieces[i - 1]));
+    }
+}
+
+// A game lost on level 7 with 23 points comes back at level 1 with 0 points, an empty board
+// and the same word, and its next point shows 1.
+TEST_P(Gallows, JeszczeRazAfterALossStartsOverOnTheSameWord) {
+    const DifficultyWindows windows = WindowsOf(GetParam());
+    TGameForm* game = OpenGame(GetParam());
+    game->Label8->setText("7");
+    for (int point = 0; point < 23; ++point)
+        game->AddPoint();
+    const int word = game->CurrentWord;
+    const bool exit = game->ExitToDifficulty;
+    Type(game, "qqqqqqqqqqqq");
+    ASSERT_TRUE(windows.Lost->isVisible());
+
+    Click(windows.Lost->Image2);
+    EXPECT_EQ(VisibleForms(), std::vector<TForm*>{game});
+    EXPECT_EQ(Application->ActiveForm(), game);
+    EXPECT_EQ(ShownPieces(game), 0);
+    EXPECT_EQ(BoxTexts(game).join(""), "");
+    EXPECT_EQ(game->Label8->text(), "1");
+    EXPECT_EQ(game->Label4->text(), "0");
+    EXPECT_EQ(game->CurrentWord, word);
+    EXPECT_EQ(game->ExitToDifficulty, exit);
+
+    const std::string_view letters = game->CurrentWordText();
+    const auto single = std::find_if(letters.begin(), letters.end(), [letters](char letter) {
+        return BoxesOf(letters, letter).size() == 1;
+    });
+    Type(game, QString(QChar::fromLatin1(*single)));
+    EXPECT_EQ(game->Label4->text(), "1");
+}
+
+// An activation clears the scaffold, so the next miss starts the drawing again.
+TEST_P(Gallows, MissAfterActivationStartsTheDrawingAgain) {
+    TGameForm* game = OpenGame(GetParam());
+    Type(game, "qqqqq");
+    Click(game->Image1);
+    QTest::mouseClick(game, Qt::LeftButton, {}, QPoint(5, 200));
+    ASSERT_EQ(Application->ActiveForm(), game);
+    EXPECT_EQ(ShownPieces(game), 0);
+    Type(game, "q");
+    EXPECT_EQ(ShownPieces(game), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, Gallows, testing::ValuesIn(AllDifficulties), DifficultyName);
+
+struct LostRoute {
+    const char* Name;
+    TImage* (*Button)(TLostForm*); // none: the close box
+    TForm* (*Shown)(const DifficultyWindows&);
+};
+
+void PrintTo(const LostRoute& route, std::ostream* os) {
+    *os << route.Name;
+}
+
+class LostWindow : public ProgramFixture,
+                   public testing::WithParamInterface<std::tuple<Difficulty, LostRoute>> {};
+
+TEST_P(LostWindow, LeadsOnWithoutTouchingTheGameOrItsFiles) {
+    const auto& [difficulty, route] = GetParam();
+    const DifficultyWindows windows = WindowsOf(difficulty);
+    TGameForm* game = OpenGame(difficulty);
+    Type(game, "qqqqqqqqqqqq");
+    ASSERT_TRUE(windows.Lost->isVisible());
+    QFile::remove("www.txt");
+    const bool exit = game->ExitToDifficulty;
+
+    if (route.Button != nullptr)
+        Click(route.Button(windows.Lost));
+    else
+        windows.Lost->close();
+
+    EXPECT_EQ(VisibleForms(), std::vector<TForm*>{route.Shown(windows)});
+    EXPECT_EQ(Application->ActiveForm(), route.Shown(windows));
+    EXPECT_EQ(game->ExitToDifficulty, exit);
+    EXPECT_FALSE(QFile::exists("www.txt"));
+}
+
+const LostRoute LostRoutes[] = {
+    {"JeszczeRazShowsTheGame", [](TLostForm* lost) { return lost->Image2; },
+     [](const DifficultyWindows& w) -> TForm* { return w.Game; }},
+    {"GlowneMenuShowsTheMainMenu", [](TLostForm* lost) { return lost->Image3; },
+     [](const DifficultyWindows&) -> TForm* { return Form1; }},
+    {"ZapiszWynikShowsTheNameEntryOfTheSameDifficulty",
+     [](TLostForm* lost) { return lost->Image4; },
+     [](const DifficultyWindows& w) { return w.NameEntry; }},
+    {"CloseBoxShowsTheMainMenu", nullptr, [](const DifficultyWindows&) -> TForm* { return Form1; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Game, LostWindow,
+                         testing::Combine(testing::ValuesIn(AllDifficulties),
+                                          testing::ValuesIn(LostRoutes)),
+                         [](const auto& info) {
+                             return std::string(NameOf(std::get<0>(info.param))) +
+                                    std::get<1>(info.param).Name;
+                         });
+
+} // namespace

@@ -1,0 +1,89 @@
+#include "GameSupport.h"
+
+#include "app/Quellow.h"
+#include "app/poziom_trudnosci.h"
+#include "game/Przegrales.h"
+#include "game/Przegrales_Srednie.h"
+#include "game/Przegrales_Trudny.h"
+#include "game/Sredni.h"
+#include "game/Trudny.h"
+#include "game/Unit3.h"
+#include "game/Znam_haslo.h"
+#include "game/Znam_haslo_Sredni.h"
+#include "game/Znam_haslo_Trudny.h"
+#include "scores/Koniec.h"
+#include "scores/Koniec_Sredni.h"
+#include "scores/Koniec_Trudny.h"
+#include "scores/Zapisanie_wyniku.h"
+#include "scores/Zapisanie_wyniku_Sredni.h"
+#include "scores/Zapisanie_wyniku_Trudny.h"
+#include "scores/pytanie_o_zapisanie.h"
+#include "scores/pytanie_o_zapisanie_Sredni.h"
+#include "scores/pytanie_o_zapisanie_Trudny.h"
+#include "toolkit/Controls.h"
+
+#include <string>
+
+DifficultyWindows WindowsOf(Difficulty difficulty) {
+    switch (difficulty) {
+    case Difficulty::Easy:
+        return {Form3, Form6, Form7, Form10, Form8, Form11};
+    case Difficulty::Medium:
+        return {Form4, Form17, Form14, Form16, Form15, Form12};
+    case Difficulty::Hard:
+        break;
+    }
+    return {Form5, Form18, Form19, Form21, Form20, Form22};
+}
+
+const char* NameOf(Difficulty difficulty) {
+    switch (difficulty) {
+    case Difficulty::Easy:
+        return "Easy";
+    case Difficulty::Medium:
+        return "Medium";
+    case Difficulty::Hard:
+        break;
+    }
+    return "Hard";
+}
+
+std::array<TImage*, 11> ScaffoldOf(TGameForm* game) {
+    return {game->nogaP, game->nogaL,  game->slup_pionowy, game->slup_poziomy,
+            game->lina,  game->glowa,  game->tuluw,        game->rekaL,
+            game->rekaP, game->nuzkaL, game->nuzkaP};
+}
+
+int ShownPieces(TGameForm* game) {
+    const auto pieces = ScaffoldOf(game);
+    int shown = 0;
+    while (shown < static_cast<int>(pieces.size()) && !pieces[shown]->isHidden())
+        ++shown;
+    for (size_t rest = shown; rest < pieces.size(); ++rest)
+        if (!pieces[rest]->isHidden())
+            return -1;
+    return shown;
+}
+
+QStringList BoxTexts(TGameForm* game) {
+    QStringList texts;
+    for (int number = 1; number <= game->BoxCount(); ++number)
+        texts << game->Box(number)->text();
+    return texts;
+}
+
+TGameForm* OpenGame(Difficulty difficulty) {
+    Click(Form1->Image2);
+    TImage* buttons[] = {Form2->Image2, Form2->Image3, Form2->Image4};
+    Click(buttons[static_cast<int>(difficulty) - 1]);
+    return WindowsOf(difficulty).Game;
+}
+
+void SolveByKeys(TGameForm* game) {
+    const std::string word(game->CurrentWordText());
+    QString keys;
+    for (char letter : word)
+        if (!keys.contains(QChar::fromLatin1(letter)))
+            keys += QChar::fromLatin1(letter);
+    Type(game, keys);
+}

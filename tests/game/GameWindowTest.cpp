@@ -1,0 +1,252 @@
+#include "GameSupport.h"
+
+#include "app/Quellow.h"
+#include "app/poziom_trudnosci.h"
+#include "game/GameForm.h"
+#include "game/LostForm.h"
+#include "game/WordGuessForm.h"
+#include "game/WordTable.h"
+#include "toolkit/Controls.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+QByteArray FileBytes(const QString& name) {
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
+}
+
+using GameWindow = EachDifficulty;
+
+TEST_P(GameWindow, StartsAtLevelOneWithNoPointsAnEmptyBoardAndNoScaffold) {
+    TGameForm* game = WindowsOf(GetParam()).Game;
+    EXPECT_EQ(game->Label8->text(), "1");
+    EXPECT_EQ(game->Label4->text(), "0");
+    EXPECT_EQ(game->Points, 0);
+    EXPECT_FALSE(game->ExitToDifficulty);
+    EXPECT_EQ(BoxTexts(game).join(""), "");
+    EXPECT_EQ(ShownPieces(game), 0);
+    EXPECT_GE(game->CurrentWord, 1);
+    EXPECT_LE(game->CurrentWord, 26);
+    EXPECT_EQ(game->UsedWords[0], game->CurrentWord);
+}
+
+TEST_P(GameWindow, BoxesAndFrameFollowTheDifficulty) {
+    struct Expected {
+        std::vector<int> BoxLeft;
+        bool LastBoxReadOnly;
+        bool Maximize;
+        QString Caption;
+    };
+    const Expected expected[] = {
+        {{208, 232, 256, 280, 304}, true, false, "Nowa Gra << Łatwy >>"},
+        {{197, 221, 245, 269, 293, 317}, true, false, "Nowa gra << Średni >>"},
+        {{183, 207, 231, 255, 279, 303, 328}, false, true, "Nowa gra << Trudny >>"},
+    };
+    const Expected& row = expected[static_cast<int>(GetParam()) - 1];
+    TGameForm* game = WindowsOf(GetParam()).Game;
+    EXPECT_EQ(game->Caption(), row.Caption);
+    EXPECT_EQ(game->size(), QSize(531, 336));
+    EXPECT_EQ(game->windowFlags().testFlag(Qt::WindowMaximizeButtonHint), row.Maximize);
+    EXPECT_TRUE(game->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    ASSERT_EQ(game->BoxCount(), static_cast<int>(row.BoxLeft.size()));
+    for (int number = 1; number <= game->BoxCount(); ++number) {
+        TEdit* box = game->Box(number);
+        EXPECT_EQ(box->objectName(), QString("Edit%1").arg(number));
+        EXPECT_EQ(box->geometry(), QRect(row.BoxLeft[number - 1], 56, 24, 28));
+        EXPECT_FALSE(box->isEnabled());
+        EXPECT_EQ(box->isReadOnly(), number < game->BoxCount() || row.LastBoxReadOnly);
+        EXPECT_TRUE(box->font().bold());
+    }
+    const std::pair<QWidget*, QPoint> placed[] = {
+        {game->Label8, {51, 0}},  {game->Image1, {197, 104}}, {game->Label4, {290, 147}},
+        {game->Image2, {2, 304}}, {game->Image3, {389, 304}},
+    };
+    for (const auto& [widget, at] : placed)
+        EXPECT_EQ(widget->pos(), at) << widget->objectName().toStdString();
+}
+
+// A key must reach the window, never a box or a button.
+TEST_P(GameWindow, NoControlCanTakeTheKeyboardFocus) {
+    TGameForm* game = OpenGame(GetParam());
+    for (QWidget* child : game->findChildren<QWidget*>())
+        EXPECT_TRUE(!child->isEnabled() || child->focusPolicy() == Qt::NoFocus)
+            << child->objectName().toStdString();
+}
+
+// Clicking into the dialog and back empties the board but keeps word, level and points.
+TEST_P(GameWindow, ActivationClearsTheBoardAndKeepsTheGame) {
+    const DifficultyWindows windows = WindowsOf(GetParam());
+    TGameForm* game = OpenGame(GetParam());
+    const std::string word(game->CurrentWordText());
+    Type(game, QString("q") + QChar::fromLatin1(word[0]));
+    game->Label8->setText("4");
+    const int points = game->Points;
+    ASSERT_GT(points, 0);
+    Click(game->Image1);
+    QTest::mouseClick(windows.Guess, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(game, Qt::LeftButton, {}, QPoint(5, 200));
+    EXPECT_EQ(Application->ActiveForm(), game);
+    EXPECT_EQ(BoxTexts(game).join(""), "");
+    EXPECT_EQ(ShownPieces(game), 0);
+    EXPECT_EQ(game->Points, points);
+    EXPECT_EQ(game->Label8->text(), "4");
+    EXPECT_EQ(game->CurrentWordText(), word);
+}
+
+// POWRÓT at level 4, then back through the difficulty window: same word and level, empty
+// board, points from 0.
+TEST_P(GameWindow, ComingBackAfterPowrotContinuesTheSameWordAndLevel) {
+    const DifficultyWindows windows = WindowsOf(GetParam());
+    TGameForm* game = OpenGame(GetParam());
+    game->Label8->setText("4");
+    const int word = game->CurrentWord;
+    SolveByKeys(game); // level 5 and a new word
+    const int next = game->CurrentWord;
+    Type(game, "q");
+    Click(game->Image2);
+    EXPECT_EQ(VisibleForms(), std::vector<TForm*>{windows.SaveQuestion});
+    EXPECT_TRUE(game->ExitToDifficulty);
+    windows.SaveQuestion->Hide();
+    OpenGame(GetParam());
+    EXPECT_TRUE(game->isVisible());
+    EXPECT_EQ(game->Label8->text(), "5");
+    EXPECT_EQ(game->CurrentWord, next);
+    EXPECT_NE(game->CurrentWord, word);
+    EXPECT_EQ(ShownPieces(game), 0);
+    EXPECT_EQ(game->Label4->text(), "0");
+    Type(game, QString(QChar::fromLatin1(game->CurrentWordText()[0])));
+    EXPECT_GE(game->Label4->text().toInt(), 1);
+}
+
+TEST_P(GameWindow, GlowneMenuKeepsTheGameOnScreenBehindTheSaveQuestion) {
+    const DifficultyWindows windows = WindowsOf(GetParam());
+    TGameForm* game = OpenGame(GetParam());
+    game->ExitToDifficulty = true;
+    SolveByKeys(game);
+    const int points = game->Points;
+    Type(game, "q");
+    Click(game->Image3);
+    EXPECT_EQ(VisibleForms(), (std::vector<TForm*>{game, windows.SaveQuestion}));
+    EXPECT_EQ(Application->ActiveForm(), windows.SaveQuestion);
+    EXPECT_FALSE(game->ExitToDifficulty);
+    EXPECT_EQ(game->Points, points);
+    EXPECT_EQ(game->Label8->text(), "2");
+    EXPECT_EQ(ShownPieces(game), 0);
+}
+
+TEST_P(GameWindow, CloseBoxShowsTheMainMenuAndResetsNothing) {
+    TGameForm* game = OpenGame(GetParam());
+    SolveByKeys(game);
+    Type(game, "q");
+    const int points = game->Points;
+    const bool exit = game->ExitToDifficulty;
+    game->close();
+    EXPECT_EQ(VisibleForms(), std::vector<TForm*>{Form1});
+    EXPECT_EQ(ShownPieces(game), 0);
+    EXPECT_EQ(game->Points, points);
+    EXPECT_EQ(game->Label8->text(), "2");
+    EXPECT_EQ(game->ExitToDifficulty, exit);
+}
+
+// Easy starts with no points; Medium and Hard keep theirs.
+TEST_P(GameWindow, OnlyTheEasyButtonResetsThePoints) {
+    TGameForm* game = OpenGame(GetParam());
+    Type(game, QString(QChar::fromLatin1(game->CurrentWordText()[0])));
+    const int points = game->Points;
+    Click(game->Image3);
+    WindowsOf(GetParam()).SaveQuestion->Hide();
+    game->Hide();
+    Form1->Show();
+    OpenGame(GetParam());
+    const int expected = GetParam() == Difficulty::Easy ? 0 : points;
+    EXPECT_EQ(game->Points, expected);
+    EXPECT_EQ(game->Label4->text(), QString::number(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, GameWindow, testing::ValuesIn(AllDifficulties), DifficultyName);
+
+// Every way from a game to a save leaves that game's points in the hand-off, replacing
+// whatever an earlier game left there.
+struct HandOffWay {
+    const char* Name;
+    std::function<void(const DifficultyWindows&)> Leave;
+    bool KeepsPoints;
+};
+
+void PrintTo(const HandOffWay& way, std::ostream* os) {
+    *os << way.Name;
+}
+
+class HandOff : public ProgramFixture,
+                public testing::WithParamInterface<std::tuple<Difficulty, HandOffWay>> {};
+
+TEST_P(HandOff, HoldsThePointsOfTheGameJustLeft) {
+    const auto& [difficulty, way] = GetParam();
+    const DifficultyWindows windows = WindowsOf(difficulty);
+    {
+        QFile stale("www.txt");
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+        stale.write("999a");
+    }
+    TGameForm* game = OpenGame(difficulty);
+    for (int point = 0; point < 17; ++point)
+        game->AddPoint();
+    way.Leave(windows);
+    EXPECT_EQ(FileBytes("www.txt"), QByteArray("17a"));
+    EXPECT_EQ(game->Points, way.KeepsPoints ? 17 : 0);
+}
+
+const HandOffWay HandOffWays[] = {
+    {"GlowneMenu", [](const DifficultyWindows& w) { Click(w.Game->Image3); }, true},
+    {"Powrot", [](const DifficultyWindows& w) { Click(w.Game->Image2); }, false},
+    {"Loss", [](const DifficultyWindows& w) { Type(w.Game, "qqqqqqqqqqqq"); }, false},
+    {"TenthLevel",
+     [](const DifficultyWindows& w) {
+         w.Game->Label8->setText("10");
+         const QStringList letters = LettersInBoxOrder(w.Game->CurrentWordText());
+         for (int number = 1; number <= w.Game->BoxCount(); ++number)
+             w.Game->Box(number)->setText(letters[number - 1]);
+         w.Game->CheckWordComplete(letters);
+     },
+     true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Game, HandOff,
+                         testing::Combine(testing::ValuesIn(AllDifficulties),
+                                          testing::ValuesIn(HandOffWays)),
+                         [](const auto& info) {
+                             return std::string(NameOf(std::get<0>(info.param))) +
+                                    std::get<1>(info.param).Name;
+                         });
+
+using HandOffText = ProgramFixture;
+
+TEST_F(HandOffText, GlowneMenuBeforeAnyPointWritesZero) {
+    TGameForm* game = OpenGame(Difficulty::Hard);
+    Click(game->Image3);
+    EXPECT_EQ(FileBytes("www.txt"), QByteArray("0a"));
+}
+
+using LostLayout = ProgramFixture;
+
+TEST_F(LostLayout, LostWindowsSitTheirBannerAndFitTheirButtons) {
+    const std::pair<Difficulty, std::pair<int, QString>> rows[] = {
+        {Difficulty::Easy, {40, "Przegrałeś"}},
+        {Difficulty::Medium, {48, "Przegrałeś"}},
+        {Difficulty::Hard, {48, "Przegrałeś !!!"}},
+    };
+    for (const auto& [difficulty, row] : rows) {
+        TLostForm* lost = WindowsOf(difficulty).Lost;
+        EXPECT_EQ(lost->Image1->geometry(), QRect(row.first, 0, 377, 69));
+        EXPECT_EQ(lost->Caption(), row.second);
+        EXPECT_EQ(lost->size(), QSize(478, 120));
+        EXPECT_FALSE(lost->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    }
+}
+
+} // namespace

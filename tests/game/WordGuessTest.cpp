@@ -1,0 +1,202 @@
+#include "GameSupport.h"
+
+#include "game/GameForm.h"
+#include "game/WordGuessForm.h"
+#include "game/WordTable.h"
+#include "toolkit/Controls.h"
+
+#include <QTest>
+
+namespace {
+
+const QString Right = "Bardzo dobrze! Odgadłeś hasło";
+const QString Wrong = "Niestety. To nie jest poprawne hasło";
+
+// Opens the dialog beside the game window, types the guess and clicks OK.
+void Guess(const DifficultyWindows& windows, const QString& text) {
+    Click(windows.Game->Image1);
+    QTest::keyClicks(windows.Guess->Edit1, text);
+    Click(windows.Guess->Image1);
+}
+
+QString LowerWord(TGameForm* game) {
+    const std::string_view word = game->CurrentWordText();
+    return QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size())).toLower();
+}
+
+// Which boxes show their letter before the guess ('x') and the points the guess adds.
+struct PointCase {
+    const char* Name;
+    Difficulty Level;
+    const char* Shown;
+    int Gain;
+};
+
+void PrintTo(const PointCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class WholeWordPoints : public ProgramFixture, public testing::WithParamInterface<PointCase> {};
+
+TEST_P(WholeWordPoints, CountOnlyTheEmptyBoxesAmongTheFirstFive) {
+    const PointCase& c = GetParam();
+    const DifficultyWindows windows = WindowsOf(c.Level);
+    TGameForm* game = OpenGame(c.Level);
+    const QStringList letters = LettersInBoxOrder(game->CurrentWordText());
+    for (int number = 1; number <= game->BoxCount(); ++number)
+        if (c.Shown[number - 1] == 'x')
+            game->Box(number)->setText(letters[number - 1]);
+    const int word = game->CurrentWord;
+
+    Guess(windows, LowerWord(game));
+
+    EXPECT_EQ(game->Points, c.Gain);
+    EXPECT_EQ(game->Label4->text(), QString::number(c.Gain));
+    // Completed through the ordinary path: next level, next word, empty board.
+    EXPECT_EQ(game->Label8->text(), "2");
+    EXPECT_NE(game->CurrentWord, word);
+    EXPECT_EQ(game->UsedCount, 2);
+    EXPECT_EQ(BoxTexts(game).join(""), "");
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].Text, Right);
+    EXPECT_FALSE(windows.Guess->isVisible());
+    EXPECT_TRUE(windows.Guess->Edit1->text().isEmpty());
+    EXPECT_EQ(Application->ActiveForm(), game);
+}
+
+const PointCase PointCases[] = {
+    {"EasyEmptyBoardEarnsFive", Difficulty::Easy, "_____", 5},
+    {"MediumEmptyBoardEarnsFiveNotSix", Difficulty::Medium, "______", 5},
+    {"HardEmptyBoardEarnsFiveNotSeven", Difficulty::Hard, "_______", 5},
+    {"EasyTwoShownEarnsThree", Difficulty::Easy, "_x_x_", 3},
+    {"MediumFirstFiveShownEarnsNothing", Difficulty::Medium, "xxxxx_", 0},
+    {"HardFirstFiveShownEarnsNothing", Difficulty::Hard, "xxxxx__", 0},
+    {"HardLastTwoShownStillEarnsFive", Difficulty::Hard, "_____xx", 5},
+};
+
+INSTANTIATE_TEST_SUITE_P(Game, WholeWordPoints, testing::ValuesIn(PointCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+struct Refusal {
+    const char* Name;
+    QString Text;
+};
+
+void PrintTo(const Refusal& r, std::ostream* os) {
+    *os << r.Name;
+}
+
+class WholeWordRefusal : public ProgramFixture, public testing::WithParamInterface<Refusal> {};
+
+// Only the word in lower case, exactly, is right; a refusal costs nothing and adds no piece.
+TEST_P(WholeWordRefusal, LeavesPointsLevelWordAndScaffoldAlone) {
+    const DifficultyWindows windows = WindowsOf(Difficulty::Easy);
+    TGameForm* game = OpenGame(Difficulty::Easy);
+    game->CurrentWord = 1; // SZNUR
+    Type(game, "zq");
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        Guess(windows, GetParam().Text);
+        ASSERT_EQ(Messages.size(), static_cast<size_t>(attempt));
+        EXPECT_EQ(Messages.back().Text, Wrong);
+        EXPECT_EQ(game->Points, 1);
+        EXPECT_EQ(game->Label8->text(), "1");
+        EXPECT_EQ(game->CurrentWord, 1);
+        EXPECT_EQ(game->UsedCount, 1);
+        EXPECT_FALSE(windows.Guess->isVisible());
+        EXPECT_TRUE(windows.Guess->Edit1->text().isEmpty());
+        // Hiding the dialog hands activation back to the game window, which clears its board.
+        EXPECT_EQ(Application->ActiveForm(), game);
+        EXPECT_EQ(BoxTexts(game).join(""), "");
+        EXPECT_EQ(ShownPieces(game), 0);
+    }
+}
+
+const Refusal Refusals[] = {
+    {"Capitals", "SZNUR"},
+    {"CapitalFirst", "Sznur"},
+    {"CapitalLast", "sznuR"},
+    {"SpaceBefore", " sznur"},
+    {"SpaceAfter", "sznur "},
+    {"SpaceInside", "sz nur"},
+    {"Empty", ""},
+    {"TooShort", "sznu"},
+    {"TooLong", "sznurr"},
+    {"OtherWord", "radio"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Game, WholeWordRefusal, testing::ValuesIn(Refusals),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+using WholeWordDialog = ProgramFixture;
+
+TEST_F(WholeWordDialog, WordCompletedByKeysUnderAnOpenDialogIsNoLongerAccepted) {
+    const DifficultyWindows windows = WindowsOf(Difficulty::Medium);
+    TGameForm* game = OpenGame(Difficulty::Medium);
+    const QString old = LowerWord(game);
+    Click(game->Image1);
+    QTest::keyClicks(windows.Guess->Edit1, old);
+    SolveByKeys(game);
+    ASSERT_EQ(game->Label8->text(), "2");
+    const int points = game->Points;
+
+    Click(windows.Guess->Image1);
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].Text, Wrong);
+    EXPECT_EQ(game->Points, points);
+    EXPECT_EQ(game->Label8->text(), "2");
+}
+
+TEST_F(WholeWordDialog, OpensBesideTheGameWhichStaysUsable) {
+    const DifficultyWindows windows = WindowsOf(Difficulty::Hard);
+    TGameForm* game = OpenGame(Difficulty::Hard);
+    Click(game->Image1);
+    EXPECT_EQ(VisibleForms(), (std::vector<TForm*>{game, windows.Guess}));
+    EXPECT_EQ(Application->ActiveForm(), windows.Guess);
+    EXPECT_EQ(windows.Guess->focusWidget(), windows.Guess->Edit1);
+    Type(game, "q");
+    EXPECT_EQ(ShownPieces(game), 1);
+}
+
+// On the tenth level the congratulations come first, then the praise.
+TEST_F(WholeWordDialog, RightWordOnTheTenthLevelCongratulatesBeforeThePraise) {
+    const DifficultyWindows windows = WindowsOf(Difficulty::Easy);
+    TGameForm* game = OpenGame(Difficulty::Easy);
+    game->Label8->setText("10");
+    bool congratulatedFirst = false;
+    Application->SetMessageSink([&](TMessageKind, const QString& text) {
+        congratulatedFirst = text == Right && windows.Congratulations->isVisible();
+    });
+    Guess(windows, LowerWord(game));
+    EXPECT_TRUE(congratulatedFirst);
+    EXPECT_EQ(game->Label8->text(), "10");
+    EXPECT_TRUE(game->isVisible());
+}
+
+TEST_F(WholeWordDialog, AnulujClearsTheTextButTheCloseBoxKeepsIt) {
+    const DifficultyWindows windows = WindowsOf(Difficulty::Easy);
+    TGameForm* game = OpenGame(Difficulty::Easy);
+    Click(game->Image1);
+    QTest::keyClicks(windows.Guess->Edit1, "kot");
+    windows.Guess->close();
+    EXPECT_FALSE(windows.Guess->isVisible());
+    Click(game->Image1);
+    EXPECT_EQ(windows.Guess->Edit1->text(), "kot");
+    Click(windows.Guess->Image2);
+    EXPECT_FALSE(windows.Guess->isVisible());
+    EXPECT_TRUE(windows.Guess->Edit1->text().isEmpty());
+    EXPECT_TRUE(Messages.empty());
+    EXPECT_EQ(Application->ActiveForm(), game);
+}
+
+TEST_F(WholeWordDialog, MediumAndHardTakeSevenCharactersEasyAnyNumber) {
+    const std::pair<Difficulty, int> limits[] = {
+        {Difficulty::Easy, 20}, {Difficulty::Medium, 7}, {Difficulty::Hard, 7}};
+    for (const auto& [difficulty, kept] : limits) {
+        TEdit* edit = WindowsOf(difficulty).Guess->Edit1;
+        edit->clear();
+        QTest::keyClicks(edit, "abcdefghijklmnopqrst");
+        EXPECT_EQ(edit->text().size(), kept) << NameOf(difficulty);
+    }
+}
+
+} // namespace
