@@ -55,6 +55,11 @@ void TApplication::Initialize() {
     QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arimo", "Arial", "DejaVu Sans"});
     if (QStyle* style = QStyleFactory::create("Fusion"))
         QApplication::setStyle(style);
+    // A disabled box still has to be readable: the game shows its letters in disabled boxes.
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
+    QApplication::setPalette(palette);
     qApp->installEventFilter(Watcher.get());
 }
 

@@ -64,18 +64,27 @@ void TLabel::setTextColor(const QColor& colour) {
     setPalette(p);
 }
 
+// Measuring text loads fonts, the dearest part of start-up; labels of windows not yet shown
+// are measured when they are.
 void TLabel::FitText() {
-    if (IsAutoSize)
-        resize(sizeHint());
+    FitPending = IsAutoSize;
+    if (FitPending && isVisible())
+        FitNow();
 }
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
-    // A disabled box still has to be readable: the game shows its letters in disabled boxes.
-    QPalette p = palette();
-    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0, 0, 0));
-    p.setColor(QPalette::Disabled, QPalette::Base, QColor(255, 255, 255));
-    setPalette(p);
+void TLabel::FitNow() {
+    if (!FitPending)
+        return;
+    FitPending = false;
+    resize(sizeHint());
 }
+
+void TLabel::showEvent(QShowEvent* event) {
+    FitNow();
+    QLabel::showEvent(event);
+}
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
 
 void TEdit::setBold(bool bold) {
     QFont f = font();

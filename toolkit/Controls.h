@@ -59,9 +59,16 @@ public:
     QColor TextColor() const;
     void setTextColor(const QColor& colour);
 
+    // Sizes the label to its text now, rather than when its window is first shown.
+    void FitNow();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void FitText();
     bool IsAutoSize = true;
+    bool FitPending = false;
 };
 
 class TEdit : public QLineEdit {

@@ -1,6 +1,7 @@
 #include "toolkit/Form.h"
 
 #include "toolkit/Application.h"
+#include "toolkit/Controls.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -33,11 +34,10 @@ void TForm::SetFrame(const TFrame& frame) {
     setWindowFlags(flags);
 
     switch (frame.Sizing) {
-    case TFrame::FitContent: {
-        const QRect content = childrenRect();
-        setFixedSize(content.right() + 1, content.bottom() + 1);
+    case TFrame::FitContent:
+        FitsContent = true;
+        FitToContent();
         break;
-    }
     case TFrame::Fixed:
         setFixedSize(frame.OuterWidth - FrameWidth, frame.OuterHeight - FrameHeight);
         break;
@@ -47,8 +47,19 @@ void TForm::SetFrame(const TFrame& frame) {
     }
 }
 
+void TForm::FitToContent() {
+    const QRect content = childrenRect();
+    setFixedSize(content.right() + 1, content.bottom() + 1);
+}
+
 void TForm::Show() {
     if (!Placed) {
+        // Labels take their final size once measured, which is put off until a window shows.
+        if (FitsContent) {
+            for (TLabel* label : findChildren<TLabel*>())
+                label->FitNow();
+            FitToContent();
+        }
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             QRect centred(QPoint(), size());
             centred.moveCenter(screen->availableGeometry().center());

@@ -44,5 +44,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void FitToContent();
     bool Placed = false;
+    bool FitsContent = false;
 };
