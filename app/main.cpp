@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
     const QtMessageHandler previous = qInstallMessageHandler(ReportMissingDisplay);
     QApplication qtApplication(argc, argv);
     qInstallMessageHandler(previous);
+    // Lets the desktop match the windows with the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("pl.wradolenka.Wradolenka"));
 
     TApplication application;
     Application = &application;
