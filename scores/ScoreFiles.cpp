@@ -22,13 +22,22 @@ File Open(const char* name, const char* mode) {
     return File(std::fopen(name, mode));
 }
 
+// A file is only ever open within one handler on the user-interface thread, so the stream
+// needs no lock around each of its twenty thousand characters.
+int GetChar(std::FILE* file) {
+    return getc_unlocked(file);
+}
+void PutChar(std::FILE* file, char c) {
+    putc_unlocked(static_cast<unsigned char>(c), file);
+}
+
 // Takes characters until the mark has been read or `readLimit` characters have gone by, keeping
 // at most `keepLimit` of them. The mark itself is consumed, so the next field starts right after
 // it; a file that ends early leaves the field as far as it got.
 QByteArray ReadField(std::FILE* file, char mark, int keepLimit, int readLimit) {
     QByteArray field;
     for (int read = 0; read < readLimit; ++read) {
-        const int c = std::fgetc(file);
+        const int c = GetChar(file);
         if (c == EOF || c == static_cast<unsigned char>(mark))
             break;
         if (field.size() < keepLimit)
@@ -39,7 +48,26 @@ QByteArray ReadField(std::FILE* file, char mark, int keepLimit, int readLimit) {
 
 void WriteBytes(std::FILE* file, const QByteArray& bytes) {
     for (char c : bytes)
-        std::fputc(static_cast<unsigned char>(c), file);
+        PutChar(file, c);
+}
+
+ScoreEntry ReadEntry(std::FILE* file) {
+    // The filler carries nothing and may well contain the name mark; it is skipped by count.
+    for (int skipped = 0; skipped < FillerLength && GetChar(file) != EOF; ++skipped) {
+    }
+    ScoreEntry entry;
+    entry.Name = ReadField(file, NameMark, MaxNameLength, MaxNameLength + 1);
+    entry.ScoreText = ReadField(file, ScoreMark, MaxScoreLength, MaxScoreLength + 1);
+    return entry;
+}
+
+void WriteEntry(std::FILE* file, const ScoreEntry& entry) {
+    for (int i = 0; i < FillerLength; ++i)
+        PutChar(file, static_cast<char>('0' + static_cast<unsigned>(Runtime::NextRandom()) % 9));
+    WriteBytes(file, entry.Name);
+    PutChar(file, NameMark);
+    WriteBytes(file, entry.ScoreText);
+    PutChar(file, ScoreMark);
 }
 
 int ScoreValue(const QByteArray& scoreText) {
@@ -54,7 +82,7 @@ void WriteHandOff(const QByteArray& pointsText) {
     if (!file)
         return;
     WriteBytes(file.get(), pointsText);
-    std::fputc(ScoreMark, file.get());
+    PutChar(file.get(), ScoreMark);
 }
 
 QByteArray ReadHandOff() {
@@ -73,13 +101,8 @@ ScoreTable ReadHighScores(Difficulty difficulty) {
     File file = Open(HighScoreFileName(difficulty).constData(), "rb");
     if (!file)
         return entries;
-    for (ScoreEntry& entry : entries) {
-        // The filler carries nothing and may well contain the name mark; it is skipped by count.
-        for (int skipped = 0; skipped < FillerLength && std::fgetc(file.get()) != EOF; ++skipped) {
-        }
-        entry.Name = ReadField(file.get(), NameMark, MaxNameLength, MaxNameLength + 1);
-        entry.ScoreText = ReadField(file.get(), ScoreMark, MaxScoreLength, MaxScoreLength + 1);
-    }
+    for (ScoreEntry& entry : entries)
+        entry = ReadEntry(file.get());
     return entries;
 }
 
@@ -89,14 +112,8 @@ void WriteHighScores(Difficulty difficulty, const ScoreTable& entries) {
     File file = Open(HighScoreFileName(difficulty).constData(), "r+b");
     if (!file)
         return;
-    for (const ScoreEntry& entry : entries) {
-        for (int i = 0; i < FillerLength; ++i)
-            std::fputc('0' + static_cast<unsigned>(Runtime::NextRandom()) % 9, file.get());
-        WriteBytes(file.get(), entry.Name);
-        std::fputc(NameMark, file.get());
-        WriteBytes(file.get(), entry.ScoreText);
-        std::fputc(ScoreMark, file.get());
-    }
+    for (const ScoreEntry& entry : entries)
+        WriteEntry(file.get(), entry);
 }
 
 QByteArray FitName(const QString& typedName) {
