@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the Debian package: scripts/package.sh prints the path of the .deb it made.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+source "$top/scripts/packages.sh"
+ensure_packages "${BUILD_PACKAGES[@]}" dpkg-dev file
+
+build=${BUILD_DIR:-$top/build/package}
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DWRADOLENKA_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build" >&2
+(cd "$build" && cpack -G DEB >&2)
+ls "$build"/wradolenka_*.deb
