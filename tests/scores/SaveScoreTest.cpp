@@ -3,6 +3,7 @@
 #include "toolkit/Application.h"
 #include "toolkit/Text.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <optional>
@@ -169,6 +170,19 @@ TEST_F(Save, ReadOnlyHighScoreFileIsPassedOverSilently) {
     QFile::setPermissions("High1.txt", QFile::ReadOwner);
     EXPECT_NO_THROW(SaveScore(Difficulty::Easy, "Ola"));
     EXPECT_EQ(ReadFile("High1.txt"), Stored);
+}
+
+// The table is rewritten where it stands; a save that went through a new file would fail here.
+TEST_F(Save, ReadOnlyWorkingDirectoryStillTakesTheSave) {
+    if (RunningAsSuperuser())
+        GTEST_SKIP() << "the superuser writes into read-only directories";
+    WriteFile("High1.txt", Stored);
+    WriteFile("www.txt", "50a");
+    const QString here = QDir::currentPath();
+    QFile::setPermissions(here, QFile::ReadOwner | QFile::ExeOwner);
+    SaveScore(Difficulty::Easy, "Ola");
+    QFile::setPermissions(here, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(ReadHighScores(Difficulty::Easy), Table({{"Ola", "50"}, {"A", "30"}, {"B", "20"}}));
 }
 
 } // namespace

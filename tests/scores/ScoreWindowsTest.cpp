@@ -1,28 +1,17 @@
-#include "ProgramFixture.h"
+#include "GameSupport.h"
 #include "ScoreFileSupport.h"
 
 #include "app/Quellow.h"
-#include "app/poziom_trudnosci.h"
 #include "game/GameForm.h"
-#include "game/Sredni.h"
-#include "game/Trudny.h"
-#include "game/Unit3.h"
-#include "scores/Koniec.h"
-#include "scores/Koniec_Sredni.h"
-#include "scores/Koniec_Trudny.h"
-#include "scores/Zapisanie_wyniku.h"
-#include "scores/Zapisanie_wyniku_Sredni.h"
-#include "scores/Zapisanie_wyniku_Trudny.h"
-#include "scores/pytanie_o_zapisanie.h"
-#include "scores/pytanie_o_zapisanie_Sredni.h"
-#include "scores/pytanie_o_zapisanie_Trudny.h"
+#include "scores/CongratulationsForm.h"
+#include "scores/NameEntryForm.h"
+#include "scores/SaveQuestionForm.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Text.h"
 
 #include <QApplication>
 #include <QClipboard>
 
-#include <algorithm>
 #include <functional>
 
 namespace {
@@ -38,36 +27,20 @@ struct Family {
 };
 
 Family FamilyOf(Difficulty difficulty) {
-    switch (difficulty) {
-    case Difficulty::Easy:
-        return {difficulty, Form3, Form7, Form8, Form11, "High1.txt"};
-    case Difficulty::Medium:
-        return {difficulty, Form4, Form14, Form15, Form12, "High2.txt"};
-    case Difficulty::Hard:
-        break;
-    }
-    return {difficulty, Form5, Form19, Form20, Form22, "High3.txt"};
-}
-
-const char* NameOf(Difficulty difficulty) {
-    switch (difficulty) {
-    case Difficulty::Easy:
-        return "Easy";
-    case Difficulty::Medium:
-        return "Medium";
-    case Difficulty::Hard:
-        break;
-    }
-    return "Hard";
+    const DifficultyWindows windows = WindowsOf(difficulty);
+    return {difficulty,
+            windows.Game,
+            static_cast<TSaveQuestionForm*>(windows.SaveQuestion),
+            static_cast<TNameEntryForm*>(windows.NameEntry),
+            static_cast<TCongratulationsForm*>(windows.Congratulations),
+            QString::fromLatin1(HighScoreFileName(difficulty))};
 }
 
 const QByteArray Stored = TableBytes({{"A", "30"}, {"B", "20"}, {"C", "10"}});
 
 // Starts a game of the family from the main menu, as the player does, with that many points.
 void Play(const Family& family, int points) {
-    Click(Form1->Image2);
-    TImage* start[] = {Form2->Image2, Form2->Image3, Form2->Image4};
-    Click(start[static_cast<int>(family.Level) - 1]);
+    OpenGame(family.Level);
     for (int i = 0; i < points; ++i)
         family.Game->AddPoint();
 }
@@ -261,7 +234,7 @@ TEST_F(NameEntry, KeepsTheTypedNameForTheNextTime) {
 }
 
 // Typed or pasted, a name box holds only what the score file reads back unchanged.
-class NameBox : public ProgramFixture, public testing::WithParamInterface<Difficulty> {};
+using NameBox = EachDifficulty;
 
 TEST_P(NameBox, TakesNoNameMarkAndAtMostThirtyCharacters) {
     const Family family = FamilyOf(GetParam());
@@ -285,26 +258,29 @@ TEST_P(NameBox, TakesNoNameMarkAndAtMostThirtyCharacters) {
 
 INSTANTIATE_TEST_SUITE_P(Scores, NameBox,
                          testing::Values(Difficulty::Easy, Difficulty::Medium, Difficulty::Hard),
-                         [](const auto& info) { return std::string(NameOf(info.param)); });
+                         DifficultyName);
 
-class Congratulations : public ProgramFixture, public testing::WithParamInterface<Difficulty> {};
+using Congratulations = EachDifficulty;
 
-// The window opens beside the game when its tenth level is done.
-void FinishGame(const Family& family) {
-    Play(family, 3);
-    family.Congratulations->Show();
+// Plays the word of level "10" to its end, which hands the points over and opens the window
+// beside the game; returns the points handed over.
+QByteArray FinishGame(const Family& family) {
+    Play(family, 35);
+    family.Game->Label8->setText("10");
+    SolveByKeys(family.Game);
+    return IntToStr(family.Game->Points).toLatin1();
 }
 
 TEST_P(Congratulations, OkSavesEndsTheGameAndLeavesOnlyTheMainMenu) {
     const Family family = FamilyOf(GetParam());
     WriteFile(family.File, Stored);
-    WriteFile("www.txt", "40a");
-    FinishGame(family);
+    const QByteArray points = FinishGame(family);
+    ASSERT_TRUE(family.Congratulations->isVisible());
     family.Game->Box(1)->setText("X");
     Type(family.Congratulations->Edit1, "Świętosław");
     Click(family.Congratulations->Image4);
     EXPECT_EQ(ReadHighScores(family.Level),
-              Table({{ToCodePage("Świętosław"), "40"}, {"A", "30"}, {"B", "20"}}));
+              Table({{ToCodePage("Świętosław"), points}, {"A", "30"}, {"B", "20"}}));
     EXPECT_EQ(VisibleCaptions(), QStringList{"Quellow"});
     EXPECT_EQ(Application->ActiveForm(), Form1);
     EXPECT_EQ(family.Game->Box(1)->text(), "");
@@ -314,29 +290,27 @@ TEST_P(Congratulations, OkSavesEndsTheGameAndLeavesOnlyTheMainMenu) {
 TEST_P(Congratulations, FailedConversionLeavesEverythingAsItWas) {
     const Family family = FamilyOf(GetParam());
     WriteFile(family.File, Damaged);
-    WriteFile("www.txt", "40a");
-    FinishGame(family);
+    const QByteArray points = FinishGame(family);
     Type(family.Congratulations->Edit1, "Ola");
     Click(family.Congratulations->Image4);
     ASSERT_EQ(Messages.size(), 1u);
     EXPECT_EQ(Messages[0].Text, "''2O'' is not a valid integer value");
     EXPECT_EQ(ReadFile(family.File), Damaged);
     EXPECT_EQ(Sorted(VisibleCaptions()), Sorted({family.Game->Caption(), "GRATULACJE !!!"}));
-    EXPECT_EQ(family.Game->Points, 3);
+    EXPECT_EQ(IntToStr(family.Game->Points).toLatin1(), points);
 }
 
 TEST_P(Congratulations, EmptyNameIsStoredAsAnEmptyEntry) {
     const Family family = FamilyOf(GetParam());
     WriteFile(family.File, Stored);
-    WriteFile("www.txt", "15a");
-    FinishGame(family);
+    const QByteArray points = FinishGame(family);
     family.Congratulations->Edit1->clear();
     Click(family.Congratulations->Image4);
-    EXPECT_EQ(ReadHighScores(family.Level), Table({{"A", "30"}, {"B", "20"}, {"", "15"}}));
+    EXPECT_EQ(ReadHighScores(family.Level), Table({{"", points}, {"A", "30"}, {"B", "20"}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scores, Congratulations,
                          testing::Values(Difficulty::Easy, Difficulty::Medium, Difficulty::Hard),
-                         [](const auto& info) { return std::string(NameOf(info.param)); });
+                         DifficultyName);
 
 } // namespace

@@ -1,9 +1,8 @@
-#include "ProgramFixture.h"
+#include "GameSupport.h"
 #include "ScoreFileSupport.h"
 
 #include "app/Quellow.h"
-#include "app/poziom_trudnosci.h"
-#include "game/Unit3.h"
+#include "game/GameForm.h"
 #include "scores/Wyniki.h"
 #include "scores/Zapisanie_wyniku.h"
 #include "scores/pytanie_o_zapisanie.h"
@@ -68,11 +67,10 @@ TEST_F(Viewer, ReadsTheFilesAgainAtEveryActivation) {
 
 TEST_F(Viewer, ShowsTheEntrySavedJustBeforeWithTheOthersMovedDown) {
     WriteFile("High1.txt", TableBytes({{"Ala", "30"}, {"Bartek", "20"}, {"Celina", "10"}}));
-    Click(Form1->Image2);
-    Click(Form2->Image2);
+    TGameForm* game = OpenGame(Difficulty::Easy);
     for (int i = 0; i < 25; ++i)
-        Form3->AddPoint();
-    Click(Form3->Image3);
+        game->AddPoint();
+    Click(game->Image3);
     Click(Form7->Image1);
     Type(Form8->Edit1, "Zdzisław Żółć");
     Click(Form8->Image1);
