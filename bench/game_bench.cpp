@@ -1,0 +1,180 @@
+// One key press handled by a game window (a hit, a miss, a hit that completes the word and draws
+// the next one), a whole ten-word game played by keys, and the memory of 100,000 key presses.
+#include "app/Startup.h"
+#include "game/GameForm.h"
+#include "game/Przegrales.h"
+#include "game/Trudny.h"
+#include "game/WordTable.h"
+#include "toolkit/Application.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Runtime.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// The road a player's key takes: the window's key event, the guard, FormKeyPress.
+void Press(TGameForm* game, char letter) {
+    QKeyEvent event(QEvent::KeyPress, Qt::Key_A + (letter - 'a'), Qt::NoModifier,
+                    QString(QChar::fromLatin1(letter)));
+    QCoreApplication::sendEvent(game, &event);
+}
+
+char Lower(char letter) {
+    return static_cast<char>(letter - 'A' + 'a');
+}
+
+// A word's letters without repeats, in lower case, as a player types them.
+std::string KeysOf(std::string_view word) {
+    std::string keys;
+    for (char letter : word)
+        if (keys.find(Lower(letter)) == std::string::npos)
+            keys += Lower(letter);
+    return keys;
+}
+
+TGameForm* FreshGame() {
+    TGameForm* game = Form5;
+    game->Show();
+    game->Label8->setText("1");
+    game->ClearBoard();
+    return game;
+}
+
+// The program's loop drains what a key leaves queued (repaints, deferred updates) before the next
+// key; a benchmark that never returns to it would measure a growing queue instead.
+void DrainQueue() {
+    QCoreApplication::processEvents();
+}
+
+long ResidentKiB() {
+    long size = 0;
+    long resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &size, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+void KeyHit(benchmark::State& state) {
+    TGameForm* game = FreshGame();
+    const char letter = Lower(game->CurrentWordText()[0]);
+    for (auto _ : state) {
+        state.PauseTiming();
+        DrainQueue();
+        game->ClearBoard();
+        state.ResumeTiming();
+        Press(game, letter);
+    }
+}
+BENCHMARK(KeyHit)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void KeyMiss(benchmark::State& state) {
+    TGameForm* game = FreshGame();
+    for (auto _ : state) {
+        if (!game->nuzkaP->isHidden()) {
+            state.PauseTiming();
+            DrainQueue();
+            game->ClearBoard();
+            state.ResumeTiming();
+        }
+        Press(game, 'q');
+    }
+}
+BENCHMARK(KeyMiss)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void KeyHitThatCompletesTheWord(benchmark::State& state) {
+    TGameForm* game = FreshGame();
+    for (auto _ : state) {
+        state.PauseTiming();
+        DrainQueue();
+        game->Label8->setText("1");
+        const std::string_view word = game->CurrentWordText();
+        const QStringList letters = LettersInBoxOrder(word);
+        for (int number = 1; number <= game->BoxCount(); ++number)
+            if (word[number - 1] != word[0])
+                game->Box(number)->setText(letters[number - 1]);
+        const char last = Lower(word[0]);
+        state.ResumeTiming();
+        Press(game, last);
+    }
+}
+BENCHMARK(KeyHitThatCompletesTheWord)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void TenWordGameByKeys(benchmark::State& state) {
+    TGameForm* game = FreshGame();
+    for (auto _ : state) {
+        state.PauseTiming();
+        DrainQueue();
+        game->Label8->setText("1");
+        game->ClearBoard();
+        game->ResetPoints();
+        state.ResumeTiming();
+        for (int word = 0; word < 10; ++word) {
+            for (char letter : KeysOf(game->CurrentWordText()))
+                Press(game, letter);
+        }
+    }
+}
+BENCHMARK(TenWordGameByKeys)->Unit(benchmark::kMicrosecond);
+
+// Hits, misses, completed words, losses and comebacks, in the proportions an alphabet gives.
+void HundredThousandKeys(benchmark::State& state) {
+    TGameForm* game = FreshGame();
+    auto pressMany = [game](int count) {
+        for (int i = 0; i < count; ++i) {
+            Press(game, static_cast<char>('a' + i % 26));
+            if (!game->isVisible()) {
+                Form10->Hide();
+                game->Show();
+            }
+            if (i % 1000 == 0)
+                DrainQueue();
+        }
+    };
+    // A first round decodes the pictures and grows the caches a long game needs; what the second
+    // round adds would be a leak.
+    pressMany(100000);
+    const long before = ResidentKiB();
+    for (auto _ : state)
+        pressMany(100000);
+    state.counters["rss_growth_kib"] = static_cast<double>(ResidentKiB() - before);
+}
+BENCHMARK(HundredThousandKeys)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Qt's notes about the offscreen platform would drown the results.
+void Quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(Quiet);
+    QApplication qtApplication(argc, argv);
+    // Hand-off writes land in a scratch directory, not beside the benchmark.
+    QTemporaryDir scratch;
+    QDir::setCurrent(scratch.path());
+    Runtime::SetClockForTesting([] { return std::time_t{1700000000}; });
+    TApplication application;
+    Application = &application;
+    application.SetMessageSink([](TMessageKind, const QString&) {});
+    application.Initialize();
+    StartProgram();
+    Form5->Hide();
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
