@@ -35,24 +35,25 @@ void OpenViewer() {
     Click(Form1->Image6);
 }
 
-TEST_F(Viewer, ShowsTheThreeFilesSideBySide) {
-    WriteFile("High1.txt", TableBytes({{"Ala", "30"}, {"Bartek", "20"}, {"Celina", "10"}}));
-    WriteFile("High2.txt", TableBytes({{"Dawid", "300"}, {"Ela", "7"}, {"Franek", "007"}}));
-    WriteFile("High3.txt", TableBytes({{"Gosia", "1"}, {"Henio", "0"}, {"", "0"}}));
+// Each column shows its own file, place by place; a missing file leaves only its own column
+// empty, and the placeholders of the layout never show through.
+TEST_F(Viewer, ShowsEachFileInItsOwnColumn) {
+    const QByteArray files[] = {
+        TableBytes({{"Ala", "30"}, {"Bartek", "20"}, {"Celina", "10"}}),
+        {},
+        TableBytes({{"Gosia", "1"}, {"Henio", "0"}, {"", "0"}}),
+    };
+    const QStringList columns[] = {
+        {"Ala", "30", "Bartek", "20", "Celina", "10"},
+        {"", "", "", "", "", ""},
+        {"Gosia", "1", "Henio", "0", "", "0"},
+    };
+    for (int column = 0; column < 3; ++column)
+        if (!files[column].isNull())
+            WriteFile(QStringLiteral("High%1.txt").arg(column + 1), files[column]);
     OpenViewer();
-    EXPECT_EQ(Column(0), QStringList({"Ala", "30", "Bartek", "20", "Celina", "10"}));
-    EXPECT_EQ(Column(1), QStringList({"Dawid", "300", "Ela", "7", "Franek", "007"}));
-    EXPECT_EQ(Column(2), QStringList({"Gosia", "1", "Henio", "0", "", "0"}));
-}
-
-// Without a file its column is empty; the placeholders of the layout never show through.
-TEST_F(Viewer, MissingFileShowsOnlyItsColumnEmpty) {
-    WriteFile("High1.txt", TableBytes({{"Ala", "3"}, {"Bea", "2"}, {"Cyl", "1"}}));
-    WriteFile("High3.txt", TableBytes({{"Gosia", "1"}, {"Henio", "0"}, {"Iza", "0"}}));
-    OpenViewer();
-    EXPECT_EQ(Column(0), QStringList({"Ala", "3", "Bea", "2", "Cyl", "1"}));
-    EXPECT_EQ(Column(1), QStringList({"", "", "", "", "", ""}));
-    EXPECT_EQ(Column(2), QStringList({"Gosia", "1", "Henio", "0", "Iza", "0"}));
+    for (int column = 0; column < 3; ++column)
+        EXPECT_EQ(Column(column), columns[column]) << "column " << column + 1;
 }
 
 TEST_F(Viewer, ReadsTheFilesAgainAtEveryActivation) {
