@@ -13,6 +13,7 @@
 #include <QClipboard>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -45,23 +46,62 @@ void Play(const Family& family, int points) {
         family.Game->AddPoint();
 }
 
-void GlowneMenu(const Family& family) {
-    Click(family.Game->Image3);
+// What the player does in the windows of one difficulty.
+using Step = void (*)(const Family&);
+void GlowneMenu(const Family& f) {
+    Click(f.Game->Image3);
 }
-void Powrot(const Family& family) {
-    Click(family.Game->Image2);
+void Powrot(const Family& f) {
+    Click(f.Game->Image2);
 }
+void Tak(const Family& f) {
+    Click(f.Question->Image1);
+}
+void Nie(const Family& f) {
+    Click(f.Question->Image2);
+}
+void TypeName(const Family& f) {
+    Type(f.NameEntry->Edit1, "Żaneta");
+}
+void Ok(const Family& f) {
+    Click(f.NameEntry->Image1);
+}
+void Anuluj(const Family& f) {
+    Click(f.NameEntry->Image2);
+}
+void CloseQuestion(const Family& f) {
+    f.Question->close();
+}
+void CloseNameEntry(const Family& f) {
+    f.NameEntry->close();
+}
+
+enum class Landing { MainMenu, DifficultyWindow, Game, GameAndNameEntry };
 
 QStringList Sorted(QStringList captions) {
     captions.sort();
     return captions;
 }
 
-// One road through the save windows, from the game window back to where the player lands.
+QStringList CaptionsOf(Landing landing, const Family& family) {
+    switch (landing) {
+    case Landing::MainMenu:
+        return {"Quellow"};
+    case Landing::DifficultyWindow:
+        return {"Poziom Trudnosci"};
+    case Landing::Game:
+        return {family.Game->Caption()};
+    case Landing::GameAndNameEntry:
+        break;
+    }
+    return Sorted({family.Game->Caption(), "Wpisywanie imienia"});
+}
+
+// One road through the save windows, from the game window to where the player lands.
 struct SaveRoute {
     const char* Name;
-    std::function<void(const Family&)> Steps;
-    std::function<QStringList(const Family&)> Visible;
+    std::vector<Step> Steps;
+    Landing Lands;
     bool Saves;
 };
 
@@ -80,8 +120,9 @@ TEST_P(SaveRoutes, LeadBackTheWayTheGameWasLeftAndSaveOnlyOnOk) {
     WriteFile(family.File, Stored);
     WriteFile("www.txt", "17a");
     Play(family, 17);
-    route.Steps(family);
-    EXPECT_EQ(Sorted(VisibleCaptions()), Sorted(route.Visible(family)));
+    for (Step step : route.Steps)
+        step(family);
+    EXPECT_EQ(Sorted(VisibleCaptions()), CaptionsOf(route.Lands, family));
     if (route.Saves)
         EXPECT_EQ(ReadHighScores(difficulty),
                   Table({{"A", "30"}, {"B", "20"}, {ToCodePage("Żaneta"), "17"}}));
@@ -90,86 +131,27 @@ TEST_P(SaveRoutes, LeadBackTheWayTheGameWasLeftAndSaveOnlyOnOk) {
     EXPECT_TRUE(Messages.empty());
 }
 
-QStringList MainMenu(const Family&) {
-    return {"Quellow"};
-}
-QStringList DifficultyWindow(const Family&) {
-    return {"Poziom Trudnosci"};
-}
-
 const SaveRoute SaveRouteTable[] = {
-    {"GlowneMenuThenNie",
-     [](const Family& f) {
-         GlowneMenu(f);
-         Click(f.Question->Image2);
-     },
-     MainMenu, false},
-    {"PowrotThenNie",
-     [](const Family& f) {
-         Powrot(f);
-         Click(f.Question->Image2);
-     },
-     DifficultyWindow, false},
+    {"GlowneMenuThenNie", {GlowneMenu, Nie}, Landing::MainMenu, false},
+    {"PowrotThenNie", {Powrot, Nie}, Landing::DifficultyWindow, false},
     {"GlowneMenuThenTakShowsNameEntryBesideTheGame",
-     [](const Family& f) {
-         GlowneMenu(f);
-         Click(f.Question->Image1);
-     },
-     [](const Family& f) {
-         return QStringList{f.Game->Caption(), "Wpisywanie imienia"};
-     },
+     {GlowneMenu, Tak},
+     Landing::GameAndNameEntry,
      false},
-    {"GlowneMenuThenTakNameOk",
-     [](const Family& f) {
-         GlowneMenu(f);
-         Click(f.Question->Image1);
-         Type(f.NameEntry->Edit1, "Żaneta");
-         Click(f.NameEntry->Image1);
-     },
-     MainMenu, true},
-    {"PowrotThenTakNameOk",
-     [](const Family& f) {
-         Powrot(f);
-         Click(f.Question->Image1);
-         Type(f.NameEntry->Edit1, "Żaneta");
-         Click(f.NameEntry->Image1);
-     },
-     DifficultyWindow, true},
-    {"GlowneMenuThenTakAnuluj",
-     [](const Family& f) {
-         GlowneMenu(f);
-         Click(f.Question->Image1);
-         Type(f.NameEntry->Edit1, "Żaneta");
-         Click(f.NameEntry->Image2);
-     },
-     MainMenu, false},
-    {"PowrotThenTakAnuluj",
-     [](const Family& f) {
-         Powrot(f);
-         Click(f.Question->Image1);
-         Click(f.NameEntry->Image2);
-     },
-     DifficultyWindow, false},
+    {"GlowneMenuThenTakNameOk", {GlowneMenu, Tak, TypeName, Ok}, Landing::MainMenu, true},
+    {"PowrotThenTakNameOk", {Powrot, Tak, TypeName, Ok}, Landing::DifficultyWindow, true},
+    {"GlowneMenuThenTakAnuluj", {GlowneMenu, Tak, TypeName, Anuluj}, Landing::MainMenu, false},
+    {"PowrotThenTakAnuluj", {Powrot, Tak, Anuluj}, Landing::DifficultyWindow, false},
     // Nothing else would be left on the screen, so the close brings the main menu.
-    {"PowrotThenCloseBoxOfQuestion",
-     [](const Family& f) {
-         Powrot(f);
-         f.Question->close();
-     },
-     MainMenu, false},
+    {"PowrotThenCloseBoxOfQuestion", {Powrot, CloseQuestion}, Landing::MainMenu, false},
     {"GlowneMenuThenCloseBoxOfQuestionLeavesTheGame",
-     [](const Family& f) {
-         GlowneMenu(f);
-         f.Question->close();
-     },
-     [](const Family& f) { return QStringList{f.Game->Caption()}; }, false},
+     {GlowneMenu, CloseQuestion},
+     Landing::Game,
+     false},
     {"GlowneMenuTakThenCloseBoxOfNameEntryLeavesTheGame",
-     [](const Family& f) {
-         GlowneMenu(f);
-         Click(f.Question->Image1);
-         f.NameEntry->close();
-     },
-     [](const Family& f) { return QStringList{f.Game->Caption()}; }, false},
+     {GlowneMenu, Tak, CloseNameEntry},
+     Landing::Game,
+     false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scores, SaveRoutes,
@@ -190,7 +172,7 @@ TEST_F(NameEntry, FailedConversionShowsTheErrorWritesNothingAndStays) {
     WriteFile(family.File, Damaged);
     Play(family, 5);
     Powrot(family);
-    Click(family.Question->Image1);
+    Tak(family);
     Type(family.NameEntry->Edit1, "Ola");
     Click(family.NameEntry->Image1);
     ASSERT_EQ(Messages.size(), 1u);
@@ -210,7 +192,7 @@ TEST_F(NameEntry, TwoSavesInOneRunBothReachTheTable) {
     for (const auto& [points, name] : {std::pair{25, "Pierwsza"}, std::pair{40, "Druga"}}) {
         Play(family, points);
         GlowneMenu(family);
-        Click(family.Question->Image1);
+        Tak(family);
         family.NameEntry->Edit1->clear();
         Type(family.NameEntry->Edit1, name);
         Click(family.NameEntry->Image1);
@@ -223,12 +205,12 @@ TEST_F(NameEntry, KeepsTheTypedNameForTheNextTime) {
     const Family family = FamilyOf(Difficulty::Hard);
     Play(family, 0);
     GlowneMenu(family);
-    Click(family.Question->Image1);
+    Tak(family);
     Type(family.NameEntry->Edit1, "Kuba");
     Click(family.NameEntry->Image2);
     Play(family, 0);
     GlowneMenu(family);
-    Click(family.Question->Image1);
+    Tak(family);
     EXPECT_EQ(family.NameEntry->Edit1->Text(), "Kuba");
     EXPECT_EQ(family.NameEntry->focusWidget(), family.NameEntry->Edit1);
 }
