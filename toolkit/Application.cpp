@@ -40,6 +40,7 @@ TApplication::TApplication() : Watcher(std::make_unique<ClickWatcher>(*this)) {}
 TApplication::~TApplication() {
     qApp->removeEventFilter(Watcher.get());
     Active = nullptr;
+    Requested = nullptr;
     ActivationOrder.clear();
     for (auto it = AllForms.rbegin(); it != AllForms.rend(); ++it)
         delete *it;
@@ -130,8 +131,19 @@ void TApplication::Activate(TForm* form) {
     ActivationOrder.erase(std::remove(ActivationOrder.begin(), ActivationOrder.end(), form),
                           ActivationOrder.end());
     ActivationOrder.push_back(form);
+    Requested = form;
+    WindowSystemCaughtUp = false;
     form->activateWindow();
     Guard([form] { form->FormActivate(); });
+}
+
+void TApplication::WindowSystemActivated(TForm* form) {
+    if (!WindowSystemCaughtUp) {
+        WindowSystemCaughtUp = form == Requested;
+        return;
+    }
+    if (form->isVisible())
+        Activate(form);
 }
 
 void TApplication::FormHidden(TForm* form) {

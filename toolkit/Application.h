@@ -69,6 +69,8 @@ public:
 
     // Activation bookkeeping, fed by the forms and by clicks into them.
     void Activate(TForm* form);
+    // The window system made a form active (the player switched windows through it).
+    void WindowSystemActivated(TForm* form);
     void FormHidden(TForm* form);
 
 private:
@@ -78,6 +80,10 @@ private:
     QString TitleText;
     TForm* Main = nullptr;
     TForm* Active = nullptr;
+    // The window system reports our own activations late, and in between may report windows
+    // shown and hidden again since; its reports count only once it has caught up with ours.
+    TForm* Requested = nullptr;
+    bool WindowSystemCaughtUp = true;
     std::vector<TForm*> AllForms;
     std::vector<std::function<void()>> ForgetGlobals;
     std::vector<TForm*> ActivationOrder;  // least recently active first

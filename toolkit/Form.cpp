@@ -90,6 +90,12 @@ void TForm::Close() {
         Application->MainForm()->Show();
 }
 
+bool TForm::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && Application != nullptr)
+        Application->WindowSystemActivated(this);
+    return QWidget::event(event);
+}
+
 void TForm::closeEvent(QCloseEvent* event) {
     // The window system asks; the form decides, as the close box and Alt+F4 run the same Close.
     event->ignore();

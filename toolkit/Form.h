@@ -40,6 +40,7 @@ public:
     virtual void FormKeyPress(QChar& key) { (void)key; }
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

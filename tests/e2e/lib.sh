@@ -92,17 +92,25 @@ e2e_click() {
     sleep 0.2
 }
 
-e2e_type() {
+# Keys go where a player's would: to the window that has the keyboard focus, as real key
+# events rather than events sent to one window.
+e2e_focus() {
     local id
     id=$(e2e_window "$1")
-    xdotool type --delay 40 --window "$id" "$2" 2>/dev/null || xdotool type --delay 40 "$2"
+    xdotool mousemove --sync --window "$id" 1 1 windowfocus --sync "$id" 2>/dev/null ||
+        xdotool mousemove --sync --window "$id" 1 1
+}
+
+e2e_type() {
+    e2e_focus "$1"
+    xdotool type --delay 40 "$2"
     sleep 0.2
 }
 
 e2e_key() {
-    local caption=$1 id
+    local caption=$1
     shift
-    id=$(e2e_window "$caption")
+    e2e_focus "$caption"
     xdotool key --delay 40 "$@"
     sleep 0.2
 }

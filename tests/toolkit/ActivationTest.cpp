@@ -85,6 +85,23 @@ TEST_F(Activation, ClickingIntoAWindowActivatesIt) {
     EXPECT_EQ(B->Activations, 2);
 }
 
+// Reports of the window system lag behind the program's own showing and hiding; a stale one must
+// not steal activation back, but once caught up, a switch made through it counts.
+TEST_F(Activation, WindowSystemSwitchCountsOnlyOnceItHasCaughtUp) {
+    A->Show();
+    B->Show();
+    Application->WindowSystemActivated(A);  // stale: reported for A's own show
+    EXPECT_EQ(Application->ActiveForm(), B);
+    Application->WindowSystemActivated(B);  // caught up
+    Application->WindowSystemActivated(A);  // the player switched back through the desktop
+    EXPECT_EQ(Application->ActiveForm(), A);
+    EXPECT_EQ(A->Activations, 2);
+    C->Show();
+    C->Hide();
+    Application->WindowSystemActivated(C);  // hidden since: never active again
+    EXPECT_EQ(Application->ActiveForm(), A);
+}
+
 TEST_F(Activation, ClosingASecondaryWindowHidesIt) {
     A->Show();
     B->Show();
