@@ -12,8 +12,6 @@
 
 TApplication* Application = nullptr;
 
-Exception::Exception(QString message) : MessageText(std::move(message)), Utf8(MessageText.toStdString()) {}
-
 // A press into a window of the program is the player making it the active one; the window
 // system's own focus events are not used, because they arrive late and out of order on some
 // displays and never on the offscreen platform.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/Exception.h"
+
 #include <QString>
 
 #include <exception>
@@ -10,23 +12,6 @@
 class QObject;
 class QEvent;
 class TForm;
-
-// The family of errors that a handler may raise and the application shows to the player.
-class Exception : public std::exception {
-public:
-    explicit Exception(QString message);
-    const QString& Message() const { return MessageText; }
-    const char* what() const noexcept override { return Utf8.c_str(); }
-
-private:
-    QString MessageText;
-    std::string Utf8;
-};
-
-class EConvertError : public Exception {
-public:
-    using Exception::Exception;
-};
 
 enum class TMessageKind { Message, Exception };
 

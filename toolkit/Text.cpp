@@ -1,6 +1,6 @@
 #include "toolkit/Text.h"
 
-#include "toolkit/Application.h"
+#include "toolkit/Exception.h"
 
 #include <QHash>
 
