@@ -105,6 +105,9 @@ void TApplication::Guard(const std::function<void()>& handler) {
 
 static void ShowBox(const QString& title, const QString& text, QMessageBox::Icon icon) {
     QMessageBox box(icon, title, text, QMessageBox::Ok);
+    // The forms do not end the program when they close, and neither may the box: closing it as
+    // the last such window would make Qt close every form, the game window among them.
+    box.setAttribute(Qt::WA_QuitOnClose, false);
     box.exec();
 }
 
