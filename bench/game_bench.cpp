@@ -56,6 +56,14 @@ void DrainQueue() {
     QCoreApplication::processEvents();
 }
 
+// Readies the board for the next measured key, outside the measured time.
+template <class Setup> void BetweenKeys(benchmark::State& state, Setup setup) {
+    state.PauseTiming();
+    DrainQueue();
+    setup();
+    state.ResumeTiming();
+}
+
 long ResidentKiB() {
     long size = 0;
     long resident = 0;
@@ -71,10 +79,7 @@ void KeyHit(benchmark::State& state) {
     TGameForm* game = FreshGame();
     const char letter = Lower(game->CurrentWordText()[0]);
     for (auto _ : state) {
-        state.PauseTiming();
-        DrainQueue();
-        game->ClearBoard();
-        state.ResumeTiming();
+        BetweenKeys(state, [game] { game->ClearBoard(); });
         Press(game, letter);
     }
 }
@@ -83,12 +88,8 @@ BENCHMARK(KeyHit)->Repetitions(5)->ReportAggregatesOnly(true);
 void KeyMiss(benchmark::State& state) {
     TGameForm* game = FreshGame();
     for (auto _ : state) {
-        if (!game->nuzkaP->isHidden()) {
-            state.PauseTiming();
-            DrainQueue();
-            game->ClearBoard();
-            state.ResumeTiming();
-        }
+        if (!game->nuzkaP->isHidden())
+            BetweenKeys(state, [game] { game->ClearBoard(); });
         Press(game, 'q');
     }
 }
@@ -97,17 +98,16 @@ BENCHMARK(KeyMiss)->Repetitions(5)->ReportAggregatesOnly(true);
 void KeyHitThatCompletesTheWord(benchmark::State& state) {
     TGameForm* game = FreshGame();
     for (auto _ : state) {
-        state.PauseTiming();
-        DrainQueue();
-        game->Label8->setText("1");
-        const std::string_view word = game->CurrentWordText();
-        const QStringList letters = LettersInBoxOrder(word);
-        for (int number = 1; number <= game->BoxCount(); ++number)
-            if (word[number - 1] != word[0])
-                game->Box(number)->setText(letters[number - 1]);
-        const char last = Lower(word[0]);
-        state.ResumeTiming();
-        Press(game, last);
+        // Every box but those of the first letter is shown; that letter completes the word.
+        BetweenKeys(state, [game] {
+            game->Label8->setText("1");
+            const std::string_view word = game->CurrentWordText();
+            const QStringList letters = LettersInBoxOrder(word);
+            for (int number = 1; number <= game->BoxCount(); ++number)
+                if (word[number - 1] != word[0])
+                    game->Box(number)->setText(letters[number - 1]);
+        });
+        Press(game, Lower(game->CurrentWordText()[0]));
     }
 }
 BENCHMARK(KeyHitThatCompletesTheWord)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -115,12 +115,11 @@ BENCHMARK(KeyHitThatCompletesTheWord)->Repetitions(5)->ReportAggregatesOnly(true
 void TenWordGameByKeys(benchmark::State& state) {
     TGameForm* game = FreshGame();
     for (auto _ : state) {
-        state.PauseTiming();
-        DrainQueue();
-        game->Label8->setText("1");
-        game->ClearBoard();
-        game->ResetPoints();
-        state.ResumeTiming();
+        BetweenKeys(state, [game] {
+            game->Label8->setText("1");
+            game->ClearBoard();
+            game->ResetPoints();
+        });
         for (int word = 0; word < 10; ++word) {
             for (char letter : KeysOf(game->CurrentWordText()))
                 Press(game, letter);

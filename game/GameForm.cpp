@@ -74,8 +74,10 @@ void TGameForm::FormClose() {
 void TGameForm::ClearBoard() {
     for (TImage* piece : Scaffold)
         piece->hide();
+    // Emptying an empty box would still lay its text out again, on every activation.
     for (TEdit* box : Boxes)
-        box->clear();
+        if (!box->text().isEmpty())
+            box->clear();
 }
 
 void TGameForm::AddPoint() {
