@@ -60,6 +60,8 @@ void TApplication::Initialize() {
     palette.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
     QApplication::setPalette(palette);
     qApp->installEventFilter(Watcher.get());
+    // Only the main form's close ends the program; no other window's close may.
+    QApplication::setQuitOnLastWindowClosed(false);
 }
 
 void TApplication::SetTitle(const QString& title) {
