@@ -117,8 +117,7 @@ void PrintTo(const LostRoute& route, std::ostream* os) {
     *os << route.Name;
 }
 
-class LostWindow : public ProgramFixture,
-                   public testing::WithParamInterface<std::tuple<Difficulty, LostRoute>> {};
+using LostWindow = EachDifficultyAnd<LostRoute>;
 
 TEST_P(LostWindow, LeadsOnWithoutTouchingTheGameOrItsFiles) {
     const auto& [difficulty, route] = GetParam();
@@ -154,9 +153,6 @@ const LostRoute LostRoutes[] = {
 INSTANTIATE_TEST_SUITE_P(Game, LostWindow,
                          testing::Combine(testing::ValuesIn(AllDifficulties),
                                           testing::ValuesIn(LostRoutes)),
-                         [](const auto& info) {
-                             return std::string(NameOf(std::get<0>(info.param))) +
-                                    std::get<1>(info.param).Name;
-                         });
+                         DifficultyAndWayName<LostRoute>);
 
 } // namespace

@@ -9,6 +9,8 @@
 
 #include <array>
 #include <ostream>
+#include <string>
+#include <tuple>
 
 class TForm;
 class TGameForm;
@@ -48,4 +50,14 @@ class EachDifficulty : public ProgramFixture, public testing::WithParamInterface
 
 inline std::string DifficultyName(const testing::TestParamInfo<Difficulty>& info) {
     return NameOf(info.param);
+}
+
+// Tests run once per difficulty and way, a way being any struct with a Name.
+template <class Way>
+class EachDifficultyAnd : public ProgramFixture,
+                          public testing::WithParamInterface<std::tuple<Difficulty, Way>> {};
+
+template <class Way>
+std::string DifficultyAndWayName(const testing::TestParamInfo<std::tuple<Difficulty, Way>>& info) {
+    return std::string(NameOf(std::get<0>(info.param))) + std::get<1>(info.param).Name;
 }

@@ -182,8 +182,7 @@ void PrintTo(const HandOffWay& way, std::ostream* os) {
     *os << way.Name;
 }
 
-class HandOff : public ProgramFixture,
-                public testing::WithParamInterface<std::tuple<Difficulty, HandOffWay>> {};
+using HandOff = EachDifficultyAnd<HandOffWay>;
 
 TEST_P(HandOff, HoldsThePointsOfTheGameJustLeft) {
     const auto& [difficulty, way] = GetParam();
@@ -219,10 +218,7 @@ const HandOffWay HandOffWays[] = {
 INSTANTIATE_TEST_SUITE_P(Game, HandOff,
                          testing::Combine(testing::ValuesIn(AllDifficulties),
                                           testing::ValuesIn(HandOffWays)),
-                         [](const auto& info) {
-                             return std::string(NameOf(std::get<0>(info.param))) +
-                                    std::get<1>(info.param).Name;
-                         });
+                         DifficultyAndWayName<HandOffWay>);
 
 using HandOffText = ProgramFixture;
 
