@@ -30,6 +30,8 @@ TGameForm::TGameForm(Difficulty difficulty) : Row(RowOf(difficulty)) {
     for (int number = 1; number <= Row.BoxCount; ++number) {
         auto* box = new TEdit(this);
         box->setObjectName(QStringLiteral("Edit%1").arg(number));
+        // A screen reader reads the box by its place in the word and its letter as the value.
+        box->setAccessibleName(QStringLiteral("Kratka %1").arg(number));
         box->setGeometry(Row.BoxLeft[number - 1], BoxTop, BoxWidth, BoxHeight);
         box->setBold(true);
         box->setFontHeight(16);

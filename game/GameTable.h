@@ -23,7 +23,6 @@ struct GameTableRow {
 
     // Whole-word guess dialog; 0 places no limit on the typed word.
     int GuessMaxLength;
-    int GuessOuterHeight;
     unsigned GuessIcons;
 
     // Lost window.

@@ -92,7 +92,7 @@ TEST_F(StartupTest, FramesFollowTheWindowTable) {
     };
     const std::vector<Row> rows = {
         {Form2, false, {233, 241}, false, false, false},
-        {Form6, true, {354, 116}, true, true, true},
+        {Form6, true, {354, 123}, true, true, true},
         {Form7, true, {313, 97}, true, true, false},
         {Form8, true, {337, 118}, true, true, false},
         {Form9, true, {466, 341}, true, true, false},
