@@ -10,6 +10,9 @@ seconds=${1:?usage: tests/fuzz/run.sh SECONDS}
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build=${FUZZ_BUILD_DIR:-build-fuzz}
+# Absolute: the target works in a directory of its own, where relative corpus paths would miss.
+mkdir -p "$build"
+build=$(cd "$build" && pwd)
 compiler=$(command -v clang++ || command -v clang++-14) || {
     echo "clang++ is missing (Debian packages clang and libclang-rt-14-dev)" >&2
     exit 1
