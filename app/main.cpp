@@ -3,8 +3,11 @@
 
 #include <QApplication>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <unistd.h>
 
 // Without a display Qt aborts with a long trace; a player only needs to know why.
@@ -18,9 +21,13 @@ static void ReportMissingDisplay(QtMsgType type, const QMessageLogContext&, cons
 }
 
 int main(int argc, char** argv) {
+    // Reading the system's font configuration is the dearest step of start-up; it runs beside
+    // the connection to the display instead of after it.
+    std::thread fontConfiguration([] { FcInit(); });
     const QtMessageHandler previous = qInstallMessageHandler(ReportMissingDisplay);
     QApplication qtApplication(argc, argv);
     qInstallMessageHandler(previous);
+    fontConfiguration.join();
     // Lets the desktop match the windows with the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("pl.wradolenka.Wradolenka"));
 

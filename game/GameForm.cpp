@@ -33,8 +33,11 @@ TGameForm::TGameForm(Difficulty difficulty) : Row(RowOf(difficulty)) {
         // A screen reader reads the box by its place in the word and its letter as the value.
         box->setAccessibleName(QStringLiteral("Kratka %1").arg(number));
         box->setGeometry(Row.BoxLeft[number - 1], BoxTop, BoxWidth, BoxHeight);
-        box->setBold(true);
-        box->setFontHeight(16);
+        // One font change, not two: each one lays the box's text out again.
+        QFont letters = box->font();
+        letters.setBold(true);
+        letters.setPixelSize(16);
+        box->setFont(letters);
         // Disabled boxes never take the focus, so every key reaches FormKeyPress.
         box->setEnabled(false);
         box->setReadOnly(number < Row.BoxCount || Row.LastBoxReadOnly);
