@@ -2,6 +2,7 @@
 
 #include "app/Quellow.h"
 #include "game/GameForm.h"
+#include "game/GameTable.h"
 #include "scores/ScoreFiles.h"
 #include "scores/ScoreWindows.h"
 
@@ -26,7 +27,7 @@ void TCongratulationsForm::Image4Click() {
     SaveScore(Level, Edit1->Text());
     Hide();
     Form1->Show();
-    ScoreWindows(Level).GameWindow()->Close();
+    RowOf(Level).Game()->Close();
 }
 
 void TCongratulationsForm::FormActivate() {

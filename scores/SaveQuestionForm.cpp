@@ -1,5 +1,6 @@
 #include "scores/SaveQuestionForm.h"
 
+#include "game/GameTable.h"
 #include "scores/ScoreWindows.h"
 
 TSaveQuestionForm::TSaveQuestionForm(Difficulty difficulty) : Level(difficulty) {
@@ -10,7 +11,7 @@ TSaveQuestionForm::TSaveQuestionForm(Difficulty difficulty) : Level(difficulty) 
 }
 
 void TSaveQuestionForm::Image1Click() {
-    ScoreWindows(Level).NameEntryWindow()->Show();
+    RowOf(Level).NameEntry()->Show();
     Hide();
 }
 

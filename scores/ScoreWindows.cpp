@@ -2,13 +2,9 @@
 
 #include "app/Quellow.h"
 #include "app/poziom_trudnosci.h"
-#include "game/Sredni.h"
-#include "game/Trudny.h"
-#include "game/Unit3.h"
+#include "game/GameForm.h"
+#include "game/GameTable.h"
 #include "scores/ScoreFiles.h"
-#include "scores/Zapisanie_wyniku.h"
-#include "scores/Zapisanie_wyniku_Sredni.h"
-#include "scores/Zapisanie_wyniku_Trudny.h"
 
 #include <QLineEdit>
 #include <QValidator>
@@ -18,14 +14,11 @@
 namespace {
 
 constexpr TScoreWindowsRow Rows[] = {
-    {Difficulty::Easy, []() -> TGameForm* { return Form3; }, []() -> TForm* { return Form8; },
-     "big_latwy", "ŁATWY", QRect(216, 192, 195, 66), 40, 112, 272, 296,
+    {Difficulty::Easy, "big_latwy", "ŁATWY", QRect(216, 192, 195, 66), 40, 112, 272, 296,
      TFrame{TFrame::Fixed, 679, 411, biNone}},
-    {Difficulty::Medium, []() -> TGameForm* { return Form4; }, []() -> TForm* { return Form15; },
-     "big_sredni", "ŚREDNI", QRect(216, 200, 205, 74), 48, 120, 280, 304,
+    {Difficulty::Medium, "big_sredni", "ŚREDNI", QRect(216, 200, 205, 74), 48, 120, 280, 304,
      TFrame{TFrame::Sizeable, 679, 411, biClose | biMinimize}},
-    {Difficulty::Hard, []() -> TGameForm* { return Form5; }, []() -> TForm* { return Form20; },
-     "big_trudny", "TRUDNY", QRect(216, 200, 229, 66), 48, 120, 280, 304,
+    {Difficulty::Hard, "big_trudny", "TRUDNY", QRect(216, 200, 229, 66), 48, 120, 280, 304,
      TFrame{TFrame::Fixed, 679, 411, biNone}},
 };
 
@@ -62,7 +55,7 @@ const TScoreWindowsRow& ScoreWindows(Difficulty difficulty) {
 }
 
 void LeaveGame(Difficulty difficulty) {
-    TGameForm* game = ScoreWindows(difficulty).GameWindow();
+    TGameForm* game = RowOf(difficulty).Game();
     game->Hide();
     if (game->ExitToDifficulty)
         Form2->Show();

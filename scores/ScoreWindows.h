@@ -6,14 +6,11 @@
 #include <QRect>
 
 class QLineEdit;
-class TGameForm;
 
-// What the score windows of one difficulty differ in: the windows they lead to and the look of
-// the congratulations window. Everything else they share.
+// What the congratulations windows of one difficulty differ in; which windows belong to a
+// difficulty is said once, in the game's table.
 struct TScoreWindowsRow {
     Difficulty Level;
-    TGameForm* (*GameWindow)();
-    TForm* (*NameEntryWindow)();
     const char* DifficultyPicture;
     const char* DifficultyLabel;
     QRect DifficultyPictureBox;
