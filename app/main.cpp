@@ -1,3 +1,4 @@
+#include "app/ScoreFolder.h"
 #include "app/Startup.h"
 #include "toolkit/Application.h"
 
@@ -36,6 +37,9 @@ int main(int argc, char** argv) {
     try {
         Application->Initialize();
         StartProgram();
+        const std::unique_ptr<QLockFile> scoreFolder = OpenScoreFolder();
+        if (!scoreFolder)
+            return 1;
         return Application->Run();
     } catch (const Exception& error) {
         Application->ShowException(error);

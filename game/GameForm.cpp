@@ -4,6 +4,7 @@
 #include "game/GameTable.h"
 #include "game/WordTable.h"
 #include "scores/ScoreFiles.h"
+#include "scores/ScoreWindows.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Runtime.h"
 #include "toolkit/Text.h"
@@ -158,9 +159,11 @@ void TGameForm::Image1Click() {
 }
 
 void TGameForm::Image2Click() {
+    // The save question that follows saves the points of this game, not an older hand-off; when
+    // they cannot be handed over, the player stays with them and may try again.
+    if (!HandOffPoints())
+        return;
     ExitToDifficulty = true;
-    // The save question that follows saves the points of this game, not an older hand-off.
-    HandOffPoints();
     ClearBoard();
     ResetPoints();
     Hide();
@@ -168,14 +171,15 @@ void TGameForm::Image2Click() {
 }
 
 void TGameForm::Image3Click() {
+    if (!HandOffPoints())
+        return;
     ExitToDifficulty = false;
-    HandOffPoints();
     ClearBoard();
     Row.SaveQuestion()->Show();
 }
 
-void TGameForm::HandOffPoints() const {
-    WriteHandOff(ToCodePage(Label4->text()));
+bool TGameForm::HandOffPoints() const {
+    return SavedOrTold([this] { WriteHandOff(ToCodePage(Label4->text())); });
 }
 
 void TGameForm::DrawNextWord() {

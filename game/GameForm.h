@@ -49,7 +49,8 @@ public:
     void Image3Click();
 
 private:
-    void HandOffPoints() const;
+    // False, after telling the player why, when the points could not be handed over.
+    bool HandOffPoints() const;
     void DrawNextWord();
 
     const GameTableRow& Row;

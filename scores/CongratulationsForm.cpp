@@ -24,7 +24,8 @@ TCongratulationsForm::TCongratulationsForm(Difficulty difficulty) : Level(diffic
 // The window goes once its score is saved: left standing, it would wait behind the main menu
 // for a game that has ended.
 void TCongratulationsForm::Image4Click() {
-    SaveScore(Level, Edit1->Text());
+    if (!SavedOrTold([this] { SaveScore(Level, Edit1->Text()); }))
+        return;
     Hide();
     Form1->Show();
     RowOf(Level).Game()->Close();

@@ -11,9 +11,11 @@ TNameEntryForm::TNameEntryForm(Difficulty difficulty) : Level(difficulty) {
     Image2->OnClick = [this] { Image2Click(); };
 }
 
-// A failed save raises before the window is left, so the player keeps the name and may try again.
+// A failed save returns or raises before the window is left, so the player keeps the name and
+// may try again.
 void TNameEntryForm::Image1Click() {
-    SaveScore(Level, Edit1->Text());
+    if (!SavedOrTold([this] { SaveScore(Level, Edit1->Text()); }))
+        return;
     Image2Click();
 }
 

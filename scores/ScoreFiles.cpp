@@ -1,95 +1,142 @@
 #include "scores/ScoreFiles.h"
 
-#include "toolkit/Runtime.h"
-#include "toolkit/Text.h"
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QTemporaryFile>
 
+#include <cerrno>
 #include <cstdio>
-#include <memory>
+#include <unistd.h>
 
 namespace {
 
-constexpr const char* HandOffFileName = "www.txt";
-constexpr int FillerLength = 7012;
-constexpr int MaxScoreLength = 3;
-constexpr char ScoreMark = 'a';
+const QString HandOffFileName = QStringLiteral("www.txt");
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
+QString Why(int error, QFileDevice::FileError kind) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("brak miejsca na dysku");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("brak uprawnień do zapisu");
+    case EROFS:
+        return QStringLiteral("dysk jest tylko do odczytu");
+    case EFBIG:
+        return QStringLiteral("przekroczony limit rozmiaru pliku");
+    default:
+        break;
+    }
+    // The error number may have been overwritten while Qt cleaned up after the failure.
+    if (kind == QFileDevice::ResourceError)
+        return QStringLiteral("brak miejsca na dysku");
+    if (kind == QFileDevice::PermissionsError)
+        return QStringLiteral("brak uprawnień do zapisu");
+    return QStringLiteral("błąd zapisu na dysku");
+}
+
+[[noreturn]] void Fail(const QString& why) {
+    throw EWriteError(QStringLiteral("Nie udało się zapisać wyniku: ") + why);
+}
+
+[[noreturn]] void Fail(int error, QFileDevice::FileError kind = QFileDevice::UnspecifiedError) {
+    Fail(Why(error, kind));
+}
+
+// Up to `limit` bytes of the file; null when there is no such file to read.
+QByteArray ReadStart(const QString& name, qsizetype limit) {
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::ExistingOnly))
+        return {};
+    QByteArray bytes = file.read(limit);
+    return bytes.isNull() ? QByteArray("") : bytes;
+}
+
+// Saving through a link would rewrite whatever file it points to. The folder's own entry is
+// replaced instead: the new content goes to a file of its own beside it, which then takes the
+// link's place, and the file the link pointed to stays as it was.
+void ReplaceLink(const QString& name, const QByteArray& bytes) {
+    QTemporaryFile file(name + QStringLiteral(".XXXXXX"));
+    errno = 0;
+    if (!file.open())
+        Fail(errno, file.error());
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        Fail(errno, file.error());
+    if (::fdatasync(file.handle()) != 0 || std::rename(QFile::encodeName(file.fileName()).constData(),
+                                                      QFile::encodeName(name).constData()) != 0)
+        Fail(errno);
+    file.setAutoRemove(false);
+}
+
+// A crash, a kill or a full disk in the middle leaves the old content whole: the new content
+// is written beside it, flushed to the disk, and only then takes the old one's name.
+void Replace(const QString& name, const QByteArray& bytes) {
+    const QFileInfo info(name);
+    if (info.isSymLink()) {
+        ReplaceLink(name, bytes);
+        return;
+    }
+    if (info.exists() && !info.isWritable())
+        Fail(EACCES);
+    QSaveFile file(name);
+    // A folder that takes no new files may still hold files the player may write; those are
+    // rewritten where they stand, as they always were, without the protection of the rename.
+    file.setDirectWriteFallback(true);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        Fail(errno, file.error());
+    if (file.write(bytes) != bytes.size())
+        Fail(errno, file.error());
+    if (!file.commit())
+        Fail(errno, file.error());
+}
+
+// The whole content a rewrite keeps the tail of; the file must exist, since the program never
+// creates a high-score file, and must be a file, not a device or folder in its place.
+QByteArray ReadWholeTable(const QString& name) {
+    if (!QFileInfo(name).isFile())
+        Fail(QStringLiteral("brak pliku ") + name);
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::ExistingOnly))
+        Fail(errno, file.error());
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        Fail(errno, file.error());
+    return bytes;
+}
+
+void WriteTable(const QString& name, const QByteArray& old, const ScoreTable& entries) {
+    Replace(name, HighScoreBytes(old, entries));
+}
+
+// Another program reading and rewriting the same table between our read and our write would
+// have its save overwritten; the table is ours from the read to the rename.
+class TableLock {
+public:
+    explicit TableLock(const QString& tableName)
+        : Lock(QFileInfo(tableName).absolutePath() + QStringLiteral("/.") + tableName +
+               QStringLiteral(".lock")) {
+        // Only a lock whose owner has ended is stale, however long a save takes.
+        Lock.setStaleLockTime(0);
+        // A folder that takes no new files takes no lock either, and no other copy's lock.
+        if (!Lock.tryLock(2000) && Lock.error() == QLockFile::LockFailedError)
+            Fail(QStringLiteral("plik wyników zapisuje właśnie inna kopia gry"));
+    }
+
+private:
+    QLockFile Lock;
 };
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-File Open(const char* name, const char* mode) {
-    return File(std::fopen(name, mode));
-}
-
-// A file is only ever open within one handler on the user-interface thread, so the stream
-// needs no lock around each of its twenty thousand characters.
-int GetChar(std::FILE* file) {
-    return getc_unlocked(file);
-}
-void PutChar(std::FILE* file, char c) {
-    putc_unlocked(static_cast<unsigned char>(c), file);
-}
-
-// Takes characters until the mark has been read or `readLimit` characters have gone by, keeping
-// at most `keepLimit` of them. The mark itself is consumed, so the next field starts right after
-// it; a file that ends early leaves the field as far as it got.
-QByteArray ReadField(std::FILE* file, char mark, int keepLimit, int readLimit) {
-    QByteArray field;
-    for (int read = 0; read < readLimit; ++read) {
-        const int c = GetChar(file);
-        if (c == EOF || c == static_cast<unsigned char>(mark))
-            break;
-        if (field.size() < keepLimit)
-            field.append(static_cast<char>(c));
-    }
-    return field;
-}
-
-void WriteBytes(std::FILE* file, const QByteArray& bytes) {
-    for (char c : bytes)
-        PutChar(file, c);
-}
-
-ScoreEntry ReadEntry(std::FILE* file) {
-    // The filler carries nothing and may well contain the name mark; it is skipped by count.
-    for (int skipped = 0; skipped < FillerLength && GetChar(file) != EOF; ++skipped) {
-    }
-    ScoreEntry entry;
-    entry.Name = ReadField(file, NameMark, MaxNameLength, MaxNameLength + 1);
-    entry.ScoreText = ReadField(file, ScoreMark, MaxScoreLength, MaxScoreLength + 1);
-    return entry;
-}
-
-void WriteEntry(std::FILE* file, const ScoreEntry& entry) {
-    for (int i = 0; i < FillerLength; ++i)
-        PutChar(file, static_cast<char>('0' + static_cast<unsigned>(Runtime::NextRandom()) % 9));
-    WriteBytes(file, entry.Name);
-    PutChar(file, NameMark);
-    WriteBytes(file, entry.ScoreText);
-    PutChar(file, ScoreMark);
-}
-
-int ScoreValue(const QByteArray& scoreText) {
-    return StrToInt(FromCodePage(scoreText));
-}
 
 } // namespace
 
 void WriteHandOff(const QByteArray& pointsText) {
-    // A directory the player cannot write to costs the hand-off, nothing else.
-    File file = Open(HandOffFileName, "wb");
-    if (!file)
-        return;
-    WriteBytes(file.get(), pointsText);
-    PutChar(file.get(), ScoreMark);
+    Replace(HandOffFileName, HandOffBytes(pointsText));
 }
 
 QByteArray ReadHandOff() {
-    File file = Open(HandOffFileName, "rb");
-    if (!file)
-        return {};
-    return ReadField(file.get(), ScoreMark, MaxScoreLength, MaxScoreLength);
+    return ParseHandOff(ReadStart(HandOffFileName, HandOffReadLength));
 }
 
 QByteArray HighScoreFileName(Difficulty difficulty) {
@@ -97,54 +144,21 @@ QByteArray HighScoreFileName(Difficulty difficulty) {
 }
 
 ScoreTable ReadHighScores(Difficulty difficulty) {
-    ScoreTable entries;
-    File file = Open(HighScoreFileName(difficulty).constData(), "rb");
-    if (!file)
-        return entries;
-    for (ScoreEntry& entry : entries)
-        entry = ReadEntry(file.get());
-    return entries;
+    return ParseHighScores(
+        ReadStart(QString::fromLatin1(HighScoreFileName(difficulty)), HighScoreReadLength));
 }
 
 void WriteHighScores(Difficulty difficulty, const ScoreTable& entries) {
-    // Update in place, never create or cut: the files are put in place by the installation, and
-    // a shorter table simply leaves the old tail behind its third entry, where no reader looks.
-    File file = Open(HighScoreFileName(difficulty).constData(), "r+b");
-    if (!file)
-        return;
-    for (const ScoreEntry& entry : entries)
-        WriteEntry(file.get(), entry);
-}
-
-QByteArray FitName(const QString& typedName) {
-    QByteArray name = ToCodePage(typedName);
-    name.removeIf([](char c) { return c == NameMark; });
-    name.truncate(MaxNameLength);
-    return name;
-}
-
-std::optional<ScoreTable> InsertScore(const ScoreTable& stored, const std::array<int, 3>& scores,
-                                      const ScoreEntry& entry, int score) {
-    const auto& [first, second, third] = stored;
-    const auto& [s1, s2, s3] = scores;
-    if (score > s1 && score > s2 && score > s3)
-        return ScoreTable{entry, first, second};
-    if (score <= s1 && score > s2 && score > s3)
-        return ScoreTable{first, entry, second};
-    if (score <= s1 && score <= s2 && score > s3)
-        return ScoreTable{first, second, entry};
-    return std::nullopt;
+    const QString name = QString::fromLatin1(HighScoreFileName(difficulty));
+    WriteTable(name, ReadWholeTable(name), entries);
 }
 
 void SaveScore(Difficulty difficulty, const QString& typedName) {
+    const QString name = QString::fromLatin1(HighScoreFileName(difficulty));
+    const TableLock lock(name);
     const QByteArray handOff = ReadHandOff();
+    // A missing table reads as empty fields, whose conversion fails before anything is written.
     const ScoreTable stored = ReadHighScores(difficulty);
-    // Every conversion runs before the write, so a damaged file fails the save without a byte
-    // of the table being touched.
-    const std::array<int, 3> scores = {ScoreValue(stored[0].ScoreText),
-                                       ScoreValue(stored[1].ScoreText),
-                                       ScoreValue(stored[2].ScoreText)};
-    const int score = ScoreValue(handOff);
-    if (auto table = InsertScore(stored, scores, {FitName(typedName), handOff}, score))
-        WriteHighScores(difficulty, *table);
+    if (auto table = PlaceScore(stored, handOff, typedName))
+        WriteTable(name, ReadWholeTable(name), *table);
 }

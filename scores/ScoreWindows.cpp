@@ -5,6 +5,7 @@
 #include "game/GameForm.h"
 #include "game/GameTable.h"
 #include "scores/ScoreFiles.h"
+#include "toolkit/Application.h"
 
 #include <QLineEdit>
 #include <QValidator>
@@ -65,4 +66,14 @@ void LeaveGame(Difficulty difficulty) {
 
 void LimitToNameField(QLineEdit* box) {
     box->setValidator(new NameValidator(box));
+}
+
+bool SavedOrTold(const std::function<void()>& write) {
+    try {
+        write();
+        return true;
+    } catch (const EWriteError& error) {
+        Application->ShowMessage(error.Message());
+        return false;
+    }
 }

@@ -5,6 +5,8 @@
 
 #include <QRect>
 
+#include <functional>
+
 class QLineEdit;
 
 // What the congratulations windows of one difficulty differ in; which windows belong to a
@@ -30,3 +32,7 @@ void LeaveGame(Difficulty difficulty);
 // A name box takes only what the score file can store and read back unchanged, whether typed
 // or pasted.
 void LimitToNameField(QLineEdit* box);
+
+// Runs a write of a score file; when it fails, tells the player why in a message box and
+// returns false, so that the window stays and the player may try again or leave.
+bool SavedOrTold(const std::function<void()>& write);

@@ -3,9 +3,9 @@
 #include "toolkit/Exception.h"
 
 #include <QHash>
+#include <QStringDecoder>
 
 #include <array>
-#include <iconv.h>
 
 QString IntToStr(int value) { return QString::number(value); }
 
@@ -22,32 +22,32 @@ namespace {
 
 constexpr char32_t Undefined = 0xFFFFFFFF;
 
-// The code page's 256 characters, read once from the system's converter.
+// The code page's 256 characters, decoded once by Qt's converter. Its five unused bytes come
+// back as C1 control characters, which no name ever holds; they count as undefined, so that
+// they read as "?" and nothing is ever written as them.
 struct CodePage {
     std::array<char32_t, 256> Decode{};
     QHash<char32_t, unsigned char> Encode;
+    bool Available = false;
 
     CodePage() {
-        iconv_t converter = iconv_open("UTF-32LE", "WINDOWS-1250");
+        QStringDecoder decoder("windows-1250");
+        Available = decoder.isValid();
+        QByteArray everyByte(256, Qt::Uninitialized);
+        for (int byte = 0; byte < 256; ++byte)
+            everyByte[byte] = static_cast<char>(byte);
+        const QList<uint> decoded =
+            Available ? QString(decoder.decode(everyByte)).toUcs4() : QList<uint>();
+        Available = Available && !decoder.hasError() && decoded.size() == 256;
         for (int byte = 0; byte < 256; ++byte) {
             Decode[byte] = byte < 0x80 ? static_cast<char32_t>(byte) : Undefined;
-            if (byte < 0x80 || converter == reinterpret_cast<iconv_t>(-1))
+            if (byte < 0x80 || !Available)
                 continue;
-            char in = static_cast<char>(byte);
-            unsigned char out[4] = {};
-            char* inPtr = &in;
-            char* outPtr = reinterpret_cast<char*>(out);
-            size_t inLeft = 1;
-            size_t outLeft = sizeof out;
-            if (iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1) &&
-                outLeft == 0) {
-                Decode[byte] = static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 |
-                                                     static_cast<char32_t>(out[3]) << 24);
-            }
-            iconv(converter, nullptr, nullptr, nullptr, nullptr);
+            const char32_t c = decoded[byte];
+            if (c >= 0x80 && c < 0xA0)
+                continue;
+            Decode[byte] = c;
         }
-        if (converter != reinterpret_cast<iconv_t>(-1))
-            iconv_close(converter);
         for (int byte = 255; byte >= 0; --byte)
             if (Decode[byte] != Undefined)
                 Encode.insert(Decode[byte], static_cast<unsigned char>(byte));
@@ -60,6 +60,14 @@ const CodePage& Windows1250() {
 }
 
 }  // namespace
+
+bool CodePageAvailable() {
+    // Without the converter every Polish letter of a name would be stored as "?"; the letters
+    // most often typed must survive the round trip.
+    const QString polish = QStringLiteral("ĄĆĘŁŃÓŚŹŻąćęłńóśźż");
+    const QByteArray bytes = ToCodePage(polish);
+    return Windows1250().Available && !bytes.contains('?') && FromCodePage(bytes) == polish;
+}
 
 QByteArray ToCodePage(const QString& text) {
     const CodePage& page = Windows1250();

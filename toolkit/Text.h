@@ -12,3 +12,7 @@ int StrToInt(const QString& text);
 // lacks becomes "?", and so does a byte the code page leaves undefined.
 QByteArray ToCodePage(const QString& text);
 QString FromCodePage(const QByteArray& bytes);
+
+// Whether this system converts Polish letters to and from the code page; checked once at
+// start-up, since without it names would lose their letters without a word.
+bool CodePageAvailable();
