@@ -85,7 +85,10 @@ void Replace(const QString& name, const QByteArray& bytes) {
     // rewritten where they stand, as they always were, without the protection of the rename.
     file.setDirectWriteFallback(true);
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a write the disk refuses fails here: a buffered one would only fail
+    // while the commit flushes, where QSaveFile does not notice it and renames a cut file into
+    // place.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         Fail(errno, file.error());
     if (file.write(bytes) != bytes.size())
         Fail(errno, file.error());

@@ -5,6 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QSysInfo>
 
 #include <optional>
 
@@ -162,14 +165,47 @@ const FailedSave FailedSaves[] = {
 INSTANTIATE_TEST_SUITE_P(Save, FailingSave, testing::ValuesIn(FailedSaves),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(Save, ReadOnlyHighScoreFileIsPassedOverSilently) {
+TEST_F(Save, ReadOnlyHighScoreFileFailsTheSaveAndKeepsTheTable) {
     if (RunningAsSuperuser())
         GTEST_SKIP() << "the superuser writes read-only files";
     WriteFile("High1.txt", Stored);
     WriteFile("www.txt", "50a");
     QFile::setPermissions("High1.txt", QFile::ReadOwner);
-    EXPECT_NO_THROW(SaveScore(Difficulty::Easy, "Ola"));
+    EXPECT_THROW(SaveScore(Difficulty::Easy, "Ola"), EWriteError);
     EXPECT_EQ(ReadFile("High1.txt"), Stored);
+}
+
+// While another copy holds the table between its read and its write, a save of ours would
+// overwrite its entry; ours waits, then gives up with the reason and leaves the table alone.
+TEST_F(Save, TableHeldByAnotherCopyIsLeftAlone) {
+    WriteFile("High1.txt", Stored);
+    WriteFile("www.txt", "50a");
+    QLockFile other(".High1.txt.lock");
+    ASSERT_TRUE(other.tryLock());
+    try {
+        SaveScore(Difficulty::Easy, "Ola");
+        ADD_FAILURE() << "saved past the other copy's lock";
+    } catch (const EWriteError& error) {
+        EXPECT_EQ(error.Message(),
+                  "Nie udało się zapisać wyniku: plik wyników zapisuje właśnie inna kopia gry");
+    }
+    EXPECT_EQ(ReadFile("High1.txt"), Stored);
+}
+
+// A copy killed in the middle of a save leaves its lock behind; the next save takes it over.
+TEST_F(Save, LockLeftByAnEndedCopyIsTakenOver) {
+    WriteFile("High1.txt", Stored);
+    WriteFile("www.txt", "50a");
+    QProcess ended;
+    ended.start("true");
+    ASSERT_TRUE(ended.waitForStarted());
+    const qint64 pid = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished());
+    WriteFile(".High1.txt.lock", QByteArray::number(pid) + "\nquellow\n" +
+                                     QSysInfo::machineHostName().toUtf8() + "\n");
+    SaveScore(Difficulty::Easy, "Ola");
+    EXPECT_EQ(ReadHighScores(Difficulty::Easy), Table({{"Ola", "50"}, {"A", "30"}, {"B", "20"}}));
+    EXPECT_EQ(FilesHere(), QStringList({"High1.txt", "www.txt"}));
 }
 
 // The table is rewritten where it stands; a save that went through a new file would fail here.

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 QByteArray TableBytes(const std::vector<std::pair<QByteArray, QByteArray>>& entries,
@@ -44,6 +46,28 @@ QByteArray ReadFile(const QString& name) {
     QByteArray bytes = file.readAll();
     // An existing empty file reads as empty, not as missing.
     return bytes.isNull() ? QByteArray("") : bytes;
+}
+
+FileSizeLimit::FileSizeLimit(long bytes) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    Previous = static_cast<long>(limit.rlim_cur);
+    PreviousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = static_cast<rlim_t>(bytes);
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(Previous);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, PreviousHandler);
+}
+
+QStringList FilesHere() {
+    return QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                            QDir::Name);
 }
 
 void ScoreFileTest::SetUp() {

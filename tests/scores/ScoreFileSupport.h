@@ -3,6 +3,7 @@
 #include "scores/ScoreFiles.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -27,6 +28,23 @@ bool RunningAsSuperuser();
 void WriteFile(const QString& name, const QByteArray& bytes);
 // Null when the file does not exist.
 QByteArray ReadFile(const QString& name);
+
+// While it lives, no file may grow beyond `bytes`: a write past the limit fails as on a full
+// disk, instead of the signal ending the test.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    long Previous;
+    void (*PreviousHandler)(int);
+};
+
+// The files of the working directory, save-time leftovers included.
+QStringList FilesHere();
 
 // A fresh working directory for the score files, with a generator that always draws 13, so the
 // filler the writer produces is all "4".

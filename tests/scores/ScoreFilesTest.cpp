@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -93,9 +94,22 @@ TEST_F(HighScoreFile, ShorterRewriteLeavesTheOldTailAndReadsTheNewEntries) {
     EXPECT_EQ(ReadHighScores(Difficulty::Easy), shorter);
 }
 
+// The message a player is shown when a score file cannot be written.
+template <class Write> QString WriteFailure(Write write) {
+    try {
+        write();
+    } catch (const EWriteError& error) {
+        return error.Message();
+    }
+    return "(written)";
+}
+
 TEST_F(HighScoreFile, WriterNeverCreatesAMissingFile) {
-    WriteHighScores(Difficulty::Medium, Table({{"A", "3"}, {"B", "2"}, {"C", "1"}}));
-    EXPECT_FALSE(QFile::exists("High2.txt"));
+    EXPECT_EQ(WriteFailure([] {
+                  WriteHighScores(Difficulty::Medium, Table({{"A", "3"}, {"B", "2"}, {"C", "1"}}));
+              }),
+              "Nie udało się zapisać wyniku: brak pliku High2.txt");
+    EXPECT_EQ(FilesHere(), QStringList());
 }
 
 TEST_F(HighScoreFile, ReadOnlyFileIsLeftUntouched) {
@@ -104,7 +118,10 @@ TEST_F(HighScoreFile, ReadOnlyFileIsLeftUntouched) {
     const QByteArray stored = TableBytes({{"A", "3"}, {"B", "2"}, {"C", "1"}});
     WriteFile("High1.txt", stored);
     QFile::setPermissions("High1.txt", QFile::ReadOwner);
-    WriteHighScores(Difficulty::Easy, Table({{"X", "9"}, {"Y", "8"}, {"Z", "7"}}));
+    EXPECT_EQ(WriteFailure([] {
+                  WriteHighScores(Difficulty::Easy, Table({{"X", "9"}, {"Y", "8"}, {"Z", "7"}}));
+              }),
+              "Nie udało się zapisać wyniku: brak uprawnień do zapisu");
     EXPECT_EQ(ReadFile("High1.txt"), stored);
 }
 
@@ -153,8 +170,10 @@ INSTANTIATE_TEST_SUITE_P(Reading, DamagedHighScoreFile, testing::ValuesIn(Damage
 
 TEST_F(HighScoreFile, DirectoryInPlaceOfTheFileIsNeitherWrittenNorRead) {
     ASSERT_TRUE(QDir().mkdir("High1.txt"));
-    WriteHighScores(Difficulty::Easy, Table({{"X", "9"}, {"Y", "8"}, {"Z", "7"}}));
+    EXPECT_THROW(WriteHighScores(Difficulty::Easy, Table({{"X", "9"}, {"Y", "8"}, {"Z", "7"}})),
+                 EWriteError);
     EXPECT_EQ(ReadHighScores(Difficulty::Easy), ScoreTable{});
+    EXPECT_TRUE(QFileInfo("High1.txt").isDir());
 }
 
 TEST_F(HighScoreFile, MissingFileReadsAsEmptyEntries) {
@@ -182,5 +201,95 @@ TEST_F(HandOffFile, HoldsThePointsAndTheMarkOnly) {
     WriteHandOff("0");
     EXPECT_EQ(ReadFile("www.txt"), "0a");
 }
+
+// A write that fails half-way (here at a limit on file size, as a full disk fails it) leaves the
+// old content whole, tells why, and leaves nothing of the attempt behind.
+struct FailedWrite {
+    const char* Name;
+    const char* File;
+    QByteArray Old;
+    long Limit;
+    void (*Write)();
+};
+
+void PrintTo(const FailedWrite& write, std::ostream* os) {
+    *os << write.Name;
+}
+
+class FailingWrite : public ScoreFileTest, public testing::WithParamInterface<FailedWrite> {};
+
+TEST_P(FailingWrite, KeepsTheOldContentAndSaysWhy) {
+    const FailedWrite& write = GetParam();
+    WriteFile(write.File, write.Old);
+    {
+        const FileSizeLimit limit(write.Limit);
+        EXPECT_EQ(WriteFailure(write.Write),
+                  "Nie udało się zapisać wyniku: przekroczony limit rozmiaru pliku");
+    }
+    EXPECT_EQ(ReadFile(write.File), write.Old);
+    EXPECT_EQ(FilesHere(), QStringList{write.File});
+}
+
+const FailedWrite FailedWrites[] = {
+    {"HandOff", "www.txt", "5a", 0, [] { WriteHandOff("17"); }},
+    {"HighScoresTornAfterTheFirstEntry", "High1.txt",
+     TableBytes({{"A", "3"}, {"B", "2"}, {"C", "1"}}), 8192,
+     [] { WriteHighScores(Difficulty::Easy, Table({{"X", "9"}, {"Y", "8"}, {"Z", "7"}})); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(ScoreFiles, FailingWrite, testing::ValuesIn(FailedWrites),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// A score file that is a link to a file elsewhere: the write replaces the folder's own entry
+// and never touches the file it pointed to. A table still keeps the old tail read through it.
+struct LinkedFile {
+    const char* Name;
+    const char* File;
+    QByteArray Old;
+    void (*Write)();
+    QByteArray Expected;
+};
+
+void PrintTo(const LinkedFile& linked, std::ostream* os) {
+    *os << linked.Name;
+}
+
+class LinkedScoreFile : public ScoreFileTest, public testing::WithParamInterface<LinkedFile> {};
+
+TEST_P(LinkedScoreFile, IsReplacedAndItsTargetKept) {
+    const LinkedFile& linked = GetParam();
+    ASSERT_TRUE(QDir().mkdir("elsewhere"));
+    WriteFile("elsewhere/target", linked.Old);
+    ASSERT_TRUE(QFile::link("elsewhere/target", linked.File));
+    linked.Write();
+    EXPECT_EQ(ReadFile("elsewhere/target"), linked.Old);
+    EXPECT_FALSE(QFileInfo(linked.File).isSymLink());
+    EXPECT_EQ(ReadFile(linked.File), linked.Expected);
+    QStringList expected{"elsewhere", linked.File};
+    expected.sort();
+    EXPECT_EQ(FilesHere(), expected);
+}
+
+TEST_F(HandOffFile, LinkToNothingIsReplacedByTheFolderOwnFile) {
+    ASSERT_TRUE(QFile::link("missing/target", "www.txt"));
+    WriteHandOff("8");
+    EXPECT_FALSE(QFileInfo("www.txt").isSymLink());
+    EXPECT_EQ(ReadFile("www.txt"), "8a");
+    EXPECT_FALSE(QFile::exists("missing"));
+}
+
+const QByteArray LongOldTable =
+    TableBytes({{"Bartłomiej", "300"}, {"Małgorzata", "200"}, {"Przemysław", "100"}});
+
+const LinkedFile LinkedFiles[] = {
+    {"HandOff", "www.txt", "123456789a", [] { WriteHandOff("17"); }, "17a"},
+    {"HighScores", "High1.txt", LongOldTable,
+     [] { WriteHighScores(Difficulty::Easy, Table({{"Al", "9"}, {"Bo", "8"}, {"Cy", "7"}})); },
+     TableBytes({{"Al", "9"}, {"Bo", "8"}, {"Cy", "7"}}) +
+         LongOldTable.sliced(TableBytes({{"Al", "9"}, {"Bo", "8"}, {"Cy", "7"}}).size())},
+};
+
+INSTANTIATE_TEST_SUITE_P(ScoreFiles, LinkedScoreFile, testing::ValuesIn(LinkedFiles),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -186,6 +186,30 @@ TEST_F(NameEntry, FailedConversionShowsTheErrorWritesNothingAndStays) {
     EXPECT_EQ(VisibleCaptions(), QStringList{"Poziom Trudnosci"});
 }
 
+// A table that cannot be written is no save: the player is told why, in the program's own
+// message box, keeps the name and may try again once the cause is gone.
+TEST_F(NameEntry, FailedWriteSaysWhyKeepsTheTableAndStays) {
+    const Family family = FamilyOf(Difficulty::Easy);
+    WriteFile(family.File, Stored);
+    Play(family, 40);
+    GlowneMenu(family);
+    Tak(family);
+    Type(family.NameEntry->Edit1, "Ola");
+    {
+        const FileSizeLimit fullDisk(8192);
+        Click(family.NameEntry->Image1);
+    }
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].Kind, TMessageKind::Message);
+    EXPECT_EQ(Messages[0].Text, "Nie udało się zapisać wyniku: przekroczony limit rozmiaru pliku");
+    EXPECT_EQ(ReadFile(family.File), Stored);
+    EXPECT_EQ(Sorted(VisibleCaptions()), Sorted({family.Game->Caption(), "Wpisywanie imienia"}));
+
+    Click(family.NameEntry->Image1);
+    EXPECT_EQ(ReadHighScores(family.Level), Table({{"Ola", "40"}, {"A", "30"}, {"B", "20"}}));
+    EXPECT_EQ(VisibleCaptions(), QStringList{"Quellow"});
+}
+
 TEST_F(NameEntry, TwoSavesInOneRunBothReachTheTable) {
     const Family family = FamilyOf(Difficulty::Easy);
     WriteFile(family.File, Stored);
@@ -242,6 +266,44 @@ INSTANTIATE_TEST_SUITE_P(Scores, NameBox,
                          testing::Values(Difficulty::Easy, Difficulty::Medium, Difficulty::Hard),
                          DifficultyName);
 
+struct Leave {
+    const char* Name;
+    Step Command;
+};
+
+class FailedHandOff : public ProgramFixture,
+                      public testing::WithParamInterface<std::tuple<Leave, Difficulty>> {};
+
+// Points that cannot be handed over are not left behind: the game window stays with them, and
+// no save question offers to store an older hand-off in their place.
+TEST_P(FailedHandOff, SaysWhyAndStaysInTheGameWithThePoints) {
+    const auto& [leave, difficulty] = GetParam();
+    const Family family = FamilyOf(difficulty);
+    WriteFile("www.txt", "5a");
+    Play(family, 17);
+    family.Game->Box(1)->setText("X");
+    {
+        const FileSizeLimit fullDisk(0);
+        leave.Command(family);
+    }
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].Text, "Nie udało się zapisać wyniku: przekroczony limit rozmiaru pliku");
+    EXPECT_EQ(ReadFile("www.txt"), "5a");
+    EXPECT_EQ(VisibleCaptions(), QStringList{family.Game->Caption()});
+    EXPECT_EQ(family.Game->Label4->text(), "17");
+    EXPECT_EQ(family.Game->Box(1)->text(), "X");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scores, FailedHandOff,
+                         testing::Combine(testing::Values(Leave{"GlowneMenu", GlowneMenu},
+                                                          Leave{"Powrot", Powrot}),
+                                          testing::Values(Difficulty::Easy, Difficulty::Medium,
+                                                          Difficulty::Hard)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).Name) +
+                                    NameOf(std::get<1>(info.param));
+                         });
+
 using Congratulations = EachDifficulty;
 
 // Plays the word of level "10" to its end, which hands the points over and opens the window
@@ -280,6 +342,21 @@ TEST_P(Congratulations, FailedConversionLeavesEverythingAsItWas) {
     EXPECT_EQ(ReadFile(family.File), Damaged);
     EXPECT_EQ(Sorted(VisibleCaptions()), Sorted({family.Game->Caption(), "GRATULACJE !!!"}));
     EXPECT_EQ(IntToStr(family.Game->Points).toLatin1(), points);
+}
+
+TEST_P(Congratulations, FailedWriteSaysWhyAndLeavesEverythingAsItWas) {
+    const Family family = FamilyOf(GetParam());
+    WriteFile(family.File, Stored);
+    FinishGame(family);
+    Type(family.Congratulations->Edit1, "Ola");
+    {
+        const FileSizeLimit fullDisk(8192);
+        Click(family.Congratulations->Image4);
+    }
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].Text, "Nie udało się zapisać wyniku: przekroczony limit rozmiaru pliku");
+    EXPECT_EQ(ReadFile(family.File), Stored);
+    EXPECT_EQ(Sorted(VisibleCaptions()), Sorted({family.Game->Caption(), "GRATULACJE !!!"}));
 }
 
 TEST_P(Congratulations, EmptyNameIsStoredAsAnEmptyEntry) {
