@@ -58,4 +58,26 @@ TEST(CodePage, CharactersTheCodePageLacksBecomeQuestionMarks) {
     EXPECT_EQ(FromCodePage("a\x81z"), "a?z");
 }
 
+// The code page leaves five bytes unused. Read, they are "?"; and the control characters a
+// converter may give them back as are never written as those bytes.
+TEST(CodePage, UnusedBytesReadAsQuestionMarksAndAreNeverWritten) {
+    for (char byte : {'\x81', '\x83', '\x88', '\x90', '\x98'}) {
+        EXPECT_EQ(FromCodePage(QByteArray(1, byte)), "?") << int(static_cast<unsigned char>(byte));
+        EXPECT_EQ(ToCodePage(QString(QChar(static_cast<unsigned char>(byte)))), "?");
+    }
+}
+
+TEST(CodePage, EveryUsedByteComesBackUnchanged) {
+    for (int byte = 0; byte < 256; ++byte) {
+        const QByteArray bytes(1, static_cast<char>(byte));
+        const QString text = FromCodePage(bytes);
+        if (text != "?")
+            EXPECT_EQ(ToCodePage(text), bytes) << byte;
+    }
+}
+
+TEST(CodePage, ConverterIsThere) {
+    EXPECT_TRUE(CodePageAvailable());
+}
+
 }  // namespace
