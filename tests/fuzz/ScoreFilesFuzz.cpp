@@ -1,19 +1,17 @@
-// Arbitrary hand-off and high-score files through the readers and the save. Whatever the files
-// hold, nothing may read out of bounds, a failed save must leave the table byte for byte, and
-// a save that writes must leave a file that reads back as exactly the table it meant to write.
+// Arbitrary hand-off and high-score bytes through the readers and the save, all in memory.
+// Whatever the bytes hold, nothing may read out of bounds, the part a reader takes from a file
+// must read as the whole would, a failed save must be a conversion error, and a save that
+// writes must give bytes that read back as exactly the table it meant to write, with the old
+// tail kept behind it.
 //
 // An input is: one byte of flags (difficulty in the low two bits, then "no hand-off file" and
 // "no high-score file"), the hand-off's length and bytes, the typed name's length and UTF-8
 // bytes, and the rest is the high-score file.
 
-#include "scores/ScoreFiles.h"
-#include "toolkit/Application.h"
-#include "toolkit/Text.h"
+#include "scores/ScoreFormat.h"
+#include "toolkit/Exception.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -41,25 +39,6 @@ private:
     size_t Offset = 0;
 };
 
-void Put(const QString& name, const QByteArray& bytes, bool present) {
-    QFile::remove(name);
-    if (!present)
-        return;
-    QFile file(name);
-    if (!file.open(QIODevice::WriteOnly))
-        __builtin_trap();
-    file.write(bytes);
-}
-
-QByteArray Contents(const QString& name) {
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-int Value(const QByteArray& scoreText) {
-    return StrToInt(FromCodePage(scoreText));
-}
-
 void Check(bool holds) {
     if (!holds)
         __builtin_trap();
@@ -67,56 +46,45 @@ void Check(bool holds) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // The score files live in the working directory; give the run one of its own.
-    static QTemporaryDir dir;
-    if (!dir.isValid() || !QDir::setCurrent(dir.path()))
-        __builtin_trap();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Input input(data, size);
     const uint8_t flags = input.Byte();
-    const auto difficulty = static_cast<Difficulty>(std::min(flags & 3, 2) + 1);
-    const QByteArray handOff = input.Bytes(input.Byte() % 8);
+    QByteArray handOffFile = input.Bytes(input.Byte() % 8);
     const QString name = QString::fromUtf8(input.Bytes(input.Byte() % 64));
-    const QByteArray table = input.Rest();
+    QByteArray tableFile = input.Rest();
+    // A missing file reads as an empty one.
+    if (flags & 4)
+        handOffFile.clear();
+    if (flags & 8)
+        tableFile.clear();
 
-    const QString file = QString::fromLatin1(HighScoreFileName(difficulty));
-    const bool tablePresent = !(flags & 8);
-    Put("www.txt", handOff, !(flags & 4));
-    Put(file, table, tablePresent);
-
-    const QByteArray handedOff = ReadHandOff();
-    Check(handedOff.size() <= 3);
-    const ScoreTable stored = ReadHighScores(difficulty);
+    const QByteArray handOff = ParseHandOff(handOffFile);
+    Check(handOff.size() <= 3);
+    Check(ParseHandOff(handOffFile.first(std::min(handOffFile.size(), HandOffReadLength))) ==
+          handOff);
+    const ScoreTable stored = ParseHighScores(tableFile);
     for (const ScoreEntry& entry : stored)
         Check(entry.Name.size() <= MaxNameLength && entry.ScoreText.size() <= 3);
+    Check(ParseHighScores(tableFile.first(std::min(tableFile.size(), HighScoreReadLength))) ==
+          stored);
 
-    std::optional<ScoreTable> expected;
+    const QByteArray fitted = FitName(name);
+    Check(fitted.size() <= MaxNameLength && !fitted.contains(NameMark));
+
+    std::optional<ScoreTable> placed;
     try {
-        const std::array<int, 3> scores = {Value(stored[0].ScoreText), Value(stored[1].ScoreText),
-                                           Value(stored[2].ScoreText)};
-        expected = InsertScore(stored, scores, {FitName(name), handedOff}, Value(handedOff));
+        placed = PlaceScore(stored, handOff, name);
     } catch (const EConvertError&) {
-    }
-
-    bool failed = false;
-    try {
-        SaveScore(difficulty, name);
-    } catch (const EConvertError&) {
-        failed = true;
-    }
-
-    // The program never creates a high-score file.
-    Check(QFile::exists(file) == tablePresent);
-    const QByteArray after = Contents(file);
-    if (failed || !expected) {
-        Check(after == (tablePresent ? table : QByteArray()));
         return 0;
     }
-    Check(after.size() >= table.size());
-    Check(ReadHighScores(difficulty) == *expected);
+    // Without a table there is no stored score to compare with, so nothing can be placed.
+    Check(!tableFile.isEmpty());
+    if (!placed)
+        return 0;
+    const QByteArray written = HighScoreBytes(tableFile, *placed);
+    const qsizetype tableLength = HighScoreBytes(QByteArray(), *placed).size();
+    Check(ParseHighScores(written) == *placed);
+    Check(written.size() == std::max(tableLength, tableFile.size()));
+    Check(written.sliced(tableLength) == tableFile.sliced(std::min(tableLength, tableFile.size())));
     return 0;
 }
