@@ -13,6 +13,7 @@
 #include <QClipboard>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -167,48 +168,71 @@ using NameEntry = ProgramFixture;
 
 const QByteArray Damaged = TableBytes({{"A", "30"}, {"B", "2O"}, {"C", "10"}});
 
-TEST_F(NameEntry, FailedConversionShowsTheErrorWritesNothingAndStays) {
+// A save that fails writes nothing, tells the player why and keeps the window with the name, so
+// that the player may leave or, once the cause is gone, try again.
+struct FailedSave {
+    const char* Name;
+    QByteArray Table;
+    long FileSizeLimit; // none when negative
+    TMessageKind Kind;
+    QString Message;
+    Step Then;
+    QByteArray TableAfterwards; // null: the table as it was
+};
+
+void PrintTo(const FailedSave& failed, std::ostream* os) {
+    *os << failed.Name;
+}
+
+// Clicks the save button while the cause of the failure holds.
+void ClickWhileItFails(const FailedSave& failed, TImage* button) {
+    std::optional<FileSizeLimit> limit;
+    if (failed.FileSizeLimit >= 0)
+        limit.emplace(failed.FileSizeLimit);
+    Click(button);
+}
+
+class FailedSaves : public ProgramFixture, public testing::WithParamInterface<FailedSave> {};
+
+void ExpectFailure(const FailedSave& failed, const Family& family,
+                   const std::vector<ShownMessage>& messages) {
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].Kind, failed.Kind);
+    EXPECT_EQ(messages[0].Text, failed.Message);
+    EXPECT_EQ(ReadFile(family.File), failed.Table);
+}
+
+TEST_P(FailedSaves, SayWhyWriteNothingAndStay) {
+    const FailedSave& failed = GetParam();
     const Family family = FamilyOf(Difficulty::Medium);
-    WriteFile(family.File, Damaged);
-    Play(family, 5);
+    WriteFile(family.File, failed.Table);
+    Play(family, 40);
     Powrot(family);
     Tak(family);
     Type(family.NameEntry->Edit1, "Ola");
-    Click(family.NameEntry->Image1);
-    ASSERT_EQ(Messages.size(), 1u);
-    EXPECT_EQ(Messages[0].Kind, TMessageKind::Exception);
-    EXPECT_EQ(Messages[0].Text, "''2O'' is not a valid integer value");
-    EXPECT_EQ(ReadFile(family.File), Damaged);
+    ClickWhileItFails(failed, family.NameEntry->Image1);
+    ExpectFailure(failed, family, Messages);
     EXPECT_EQ(VisibleCaptions(), QStringList{"Wpisywanie imienia"});
     EXPECT_EQ(family.NameEntry->Edit1->Text(), "Ola");
 
-    Click(family.NameEntry->Image2);
+    failed.Then(family);
     EXPECT_EQ(VisibleCaptions(), QStringList{"Poziom Trudnosci"});
+    if (failed.TableAfterwards.isNull())
+        EXPECT_EQ(ReadFile(family.File), failed.Table);
+    else
+        EXPECT_EQ(ReadHighScores(family.Level), ParseHighScores(failed.TableAfterwards));
 }
 
-// A table that cannot be written is no save: the player is told why, in the program's own
-// message box, keeps the name and may try again once the cause is gone.
-TEST_F(NameEntry, FailedWriteSaysWhyKeepsTheTableAndStays) {
-    const Family family = FamilyOf(Difficulty::Easy);
-    WriteFile(family.File, Stored);
-    Play(family, 40);
-    GlowneMenu(family);
-    Tak(family);
-    Type(family.NameEntry->Edit1, "Ola");
-    {
-        const FileSizeLimit fullDisk(8192);
-        Click(family.NameEntry->Image1);
-    }
-    ASSERT_EQ(Messages.size(), 1u);
-    EXPECT_EQ(Messages[0].Kind, TMessageKind::Message);
-    EXPECT_EQ(Messages[0].Text, "Nie udało się zapisać wyniku: przekroczony limit rozmiaru pliku");
-    EXPECT_EQ(ReadFile(family.File), Stored);
-    EXPECT_EQ(Sorted(VisibleCaptions()), Sorted({family.Game->Caption(), "Wpisywanie imienia"}));
+const FailedSave FailedSaveTable[] = {
+    {"DamagedTable", Damaged, -1, TMessageKind::Exception,
+     "''2O'' is not a valid integer value", Anuluj, {}},
+    {"FullDisk", Stored, 8192, TMessageKind::Message,
+     "Nie udało się zapisać wyniku: przekroczony limit rozmiaru pliku", Ok,
+     TableBytes({{"Ola", "40"}, {"A", "30"}, {"B", "20"}})},
+};
 
-    Click(family.NameEntry->Image1);
-    EXPECT_EQ(ReadHighScores(family.Level), Table({{"Ola", "40"}, {"A", "30"}, {"B", "20"}}));
-    EXPECT_EQ(VisibleCaptions(), QStringList{"Quellow"});
-}
+INSTANTIATE_TEST_SUITE_P(NameEntry, FailedSaves, testing::ValuesIn(FailedSaveTable),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(NameEntry, TwoSavesInOneRunBothReachTheTable) {
     const Family family = FamilyOf(Difficulty::Easy);
@@ -331,34 +355,6 @@ TEST_P(Congratulations, OkSavesEndsTheGameAndLeavesOnlyTheMainMenu) {
     EXPECT_TRUE(Messages.empty());
 }
 
-TEST_P(Congratulations, FailedConversionLeavesEverythingAsItWas) {
-    const Family family = FamilyOf(GetParam());
-    WriteFile(family.File, Damaged);
-    const QByteArray points = FinishGame(family);
-    Type(family.Congratulations->Edit1, "Ola");
-    Click(family.Congratulations->Image4);
-    ASSERT_EQ(Messages.size(), 1u);
-    EXPECT_EQ(Messages[0].Text, "''2O'' is not a valid integer value");
-    EXPECT_EQ(ReadFile(family.File), Damaged);
-    EXPECT_EQ(Sorted(VisibleCaptions()), Sorted({family.Game->Caption(), "GRATULACJE !!!"}));
-    EXPECT_EQ(IntToStr(family.Game->Points).toLatin1(), points);
-}
-
-TEST_P(Congratulations, FailedWriteSaysWhyAndLeavesEverythingAsItWas) {
-    const Family family = FamilyOf(GetParam());
-    WriteFile(family.File, Stored);
-    FinishGame(family);
-    Type(family.Congratulations->Edit1, "Ola");
-    {
-        const FileSizeLimit fullDisk(8192);
-        Click(family.Congratulations->Image4);
-    }
-    ASSERT_EQ(Messages.size(), 1u);
-    EXPECT_EQ(Messages[0].Text, "Nie udało się zapisać wyniku: przekroczony limit rozmiaru pliku");
-    EXPECT_EQ(ReadFile(family.File), Stored);
-    EXPECT_EQ(Sorted(VisibleCaptions()), Sorted({family.Game->Caption(), "GRATULACJE !!!"}));
-}
-
 TEST_P(Congratulations, EmptyNameIsStoredAsAnEmptyEntry) {
     const Family family = FamilyOf(GetParam());
     WriteFile(family.File, Stored);
@@ -367,6 +363,31 @@ TEST_P(Congratulations, EmptyNameIsStoredAsAnEmptyEntry) {
     Click(family.Congratulations->Image4);
     EXPECT_EQ(ReadHighScores(family.Level), Table({{"", points}, {"A", "30"}, {"B", "20"}}));
 }
+
+class FailedFinalSave : public ProgramFixture,
+                        public testing::WithParamInterface<std::tuple<FailedSave, Difficulty>> {};
+
+// A final save that fails leaves the game window and the congratulations window as they were.
+TEST_P(FailedFinalSave, SaysWhyAndLeavesEverythingAsItWas) {
+    const auto& [failed, difficulty] = GetParam();
+    const Family family = FamilyOf(difficulty);
+    WriteFile(family.File, failed.Table);
+    const QByteArray points = FinishGame(family);
+    Type(family.Congratulations->Edit1, "Ola");
+    ClickWhileItFails(failed, family.Congratulations->Image4);
+    ExpectFailure(failed, family, Messages);
+    EXPECT_EQ(Sorted(VisibleCaptions()), Sorted({family.Game->Caption(), "GRATULACJE !!!"}));
+    EXPECT_EQ(IntToStr(family.Game->Points).toLatin1(), points);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scores, FailedFinalSave,
+                         testing::Combine(testing::ValuesIn(FailedSaveTable),
+                                          testing::Values(Difficulty::Easy, Difficulty::Medium,
+                                                          Difficulty::Hard)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).Name) +
+                                    NameOf(std::get<1>(info.param));
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Scores, Congratulations,
                          testing::Values(Difficulty::Easy, Difficulty::Medium, Difficulty::Hard),
