@@ -62,6 +62,10 @@ void ReplaceLink(const QString& name, const QByteArray& bytes) {
     errno = 0;
     if (!file.open())
         Fail(errno, file.error());
+    // Readable as the file the link stood for was, not only by its owner as a temporary file.
+    const QFileInfo target(name);
+    if (target.exists())
+        file.setPermissions(target.permissions());
     if (file.write(bytes) != bytes.size() || !file.flush())
         Fail(errno, file.error());
     if (::fdatasync(file.handle()) != 0 || std::rename(QFile::encodeName(file.fileName()).constData(),

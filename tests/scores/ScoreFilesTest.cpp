@@ -265,6 +265,7 @@ TEST_P(LinkedScoreFile, IsReplacedAndItsTargetKept) {
     EXPECT_EQ(ReadFile("elsewhere/target"), linked.Old);
     EXPECT_FALSE(QFileInfo(linked.File).isSymLink());
     EXPECT_EQ(ReadFile(linked.File), linked.Expected);
+    EXPECT_EQ(QFileInfo(linked.File).permissions(), QFileInfo("elsewhere/target").permissions());
     QStringList expected{"elsewhere", linked.File};
     expected.sort();
     EXPECT_EQ(FilesHere(), expected);
