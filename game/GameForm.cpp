@@ -29,7 +29,7 @@ TGameForm::TGameForm(Difficulty difficulty) : Row(RowOf(difficulty)) {
     setupUi(this);
     setWindowTitle(QString::fromUtf8(Row.GameCaption));
     for (int number = 1; number <= Row.BoxCount; ++number) {
-        auto* box = new TEdit(this);
+        auto* box = new TShownEdit(this);
         box->setObjectName(QStringLiteral("Edit%1").arg(number));
         // A screen reader reads the box by its place in the word and its letter as the value.
         box->setAccessibleName(QStringLiteral("Kratka %1").arg(number));
@@ -47,6 +47,7 @@ TGameForm::TGameForm(Difficulty difficulty) : Row(RowOf(difficulty)) {
     Scaffold = {nogaP, nogaL, slup_pionowy, slup_poziomy, lina,  glowa,
                 tuluw, rekaL, rekaP,        nuzkaL,       nuzkaP};
     nuzkaP->move(Row.NuzkaPLeft, nuzkaP->y());
+    TellMisses();
     Image1->OnClick = [this] { Image1Click(); };
     Image2->OnClick = [this] { Image2Click(); };
     Image3->OnClick = [this] { Image3Click(); };
@@ -84,6 +85,7 @@ void TGameForm::ClearBoard() {
     for (TEdit* box : Boxes)
         if (!box->text().isEmpty())
             box->clear();
+    TellMisses();
 }
 
 void TGameForm::AddPoint() {
@@ -113,6 +115,17 @@ void TGameForm::RegisterMiss() {
             Scaffold[piece]->show();
     if (nogaP->isHidden())
         nogaP->show();
+    TellMisses();
+}
+
+// A reader cannot see the drawing; the caption above it tells how far it has grown, and a
+// change is announced as it happens.
+void TGameForm::TellMisses() {
+    const auto shown = std::count_if(Scaffold.begin(), Scaffold.end(),
+                                     [](const TImage* piece) { return !piece->isHidden(); });
+    const QString misses = QStringLiteral("Błędy: %1 z %2").arg(shown).arg(Scaffold.size());
+    if (Label2->accessibleDescription() != misses)
+        Label2->setAccessibleDescription(misses);
 }
 
 void TGameForm::CheckWordComplete(const QStringList& letters) {

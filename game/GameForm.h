@@ -51,6 +51,7 @@ public:
 private:
     // False, after telling the player why, when the points could not be handed over.
     bool HandOffPoints() const;
+    void TellMisses();
     void DrawNextWord();
 
     const GameTableRow& Row;

@@ -8,7 +8,9 @@ TForm9* Form9 = nullptr;
 
 namespace {
 constexpr int ColumnGap = 4;
-}
+// Read out with each entry, as a seeing player reads the heading above its column.
+constexpr const char* ColumnNames[] = {"Łatwy", "Średni", "Trudny"};
+} // namespace
 
 TForm9::TForm9() {
     setupUi(this);
@@ -21,9 +23,15 @@ TForm9::TForm9() {
     // score column rather than written over the score and the next column. The whole name
     // stays the label's text and shows as its hint.
     for (int column = 0; column < 3; ++column)
-        for (int place = 0; place < 3; ++place)
+        for (int place = 0; place < 3; ++place) {
             NameLabels[column][place]->setMaximumWidth(ScoreLabels[column][place]->x() -
                                                        NameLabels[column][place]->x() - ColumnGap);
+            const QString where = QStringLiteral("%1, miejsce %2")
+                                      .arg(QString::fromUtf8(ColumnNames[column]))
+                                      .arg(place + 1);
+            NameLabels[column][place]->setAccessibleDescription(where);
+            ScoreLabels[column][place]->setAccessibleDescription(where + QStringLiteral(", punkty"));
+        }
     Image5->OnClick = [this] { Image5Click(); };
 }
 

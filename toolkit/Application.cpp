@@ -1,5 +1,6 @@
 #include "toolkit/Application.h"
 
+#include "toolkit/Accessible.h"
 #include "toolkit/Form.h"
 
 #include <QApplication>
@@ -60,6 +61,7 @@ void TApplication::Initialize() {
     palette.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
     QApplication::setPalette(palette);
     qApp->installEventFilter(Watcher.get());
+    InstallAccessibleControls();
     // Only the main form's close ends the program; no other window's close may.
     QApplication::setQuitOnLastWindowClosed(false);
 }

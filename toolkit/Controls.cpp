@@ -1,12 +1,16 @@
 #include "toolkit/Controls.h"
 
+#include "toolkit/Accessible.h"
 #include "toolkit/Application.h"
 #include "toolkit/Pictures.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-TImage::TImage(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+TImage::TImage(QWidget* parent) : QAbstractButton(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    connect(this, &QAbstractButton::clicked, this, &TImage::RunClick);
+}
 
 void TImage::setPicture(const QString& name) {
     PictureName = name;
@@ -21,9 +25,25 @@ void TImage::paintEvent(QPaintEvent*) {
     painter.drawPixmap(0, 0, Pixmap);
 }
 
+// A picture without a command leaves the mouse to its window, as a plain picture would.
+void TImage::mousePressEvent(QMouseEvent* event) {
+    if (!OnClick || event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    QAbstractButton::mousePressEvent(event);
+}
+
 void TImage::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()) ||
-        !OnClick)
+    if (!OnClick) {
+        event->ignore();
+        return;
+    }
+    QAbstractButton::mouseReleaseEvent(event);
+}
+
+void TImage::RunClick() {
+    if (!OnClick)
         return;
     // The handler may hide this window or run a nested loop; keep it alive for the call.
     const auto handler = OnClick;
@@ -97,3 +117,5 @@ void TEdit::setFontHeight(int pixels) {
     f.setPixelSize(pixels);
     setFont(f);
 }
+
+TShownEdit::TShownEdit(QWidget* parent) : TEdit(parent) { ForgetEarlyInterface(this); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -8,8 +9,10 @@
 #include <functional>
 
 // A picture from the program's resources; with a click handler it is a picture button. It never
-// takes the keyboard focus, so the keys of a window always reach the window itself.
-class TImage : public QWidget {
+// takes the keyboard focus, so the keys of a window always reach the window itself. Being a
+// button, a click is a press and a release both on the picture, and a screen reader can press
+// it without the focus.
+class TImage : public QAbstractButton {
     Q_OBJECT
     Q_PROPERTY(QString picture READ Picture WRITE setPicture)
     Q_PROPERTY(bool transparent READ Transparent WRITE setTransparent)
@@ -27,9 +30,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void RunClick();
     QString PictureName;
     QPixmap Pixmap;  // resolved when first painted, so that start-up decodes only what it shows
     bool IsTransparent = false;
@@ -86,4 +91,13 @@ public:
     void setBold(bool bold);
     int FontHeight() const { return font().pixelSize(); }
     void setFontHeight(int pixels);
+};
+
+// A box whose text only the program writes, such as a letter of the puzzle word: it reads as
+// text to assistive technology, which can no more change it than the player can.
+class TShownEdit : public TEdit {
+    Q_OBJECT
+
+public:
+    explicit TShownEdit(QWidget* parent = nullptr);
 };

@@ -1,14 +1,31 @@
 #include "ProgramFixture.h"
 
 #include "app/Autorzy.h"
+#include "app/Quellow.h"
+#include "app/poziom_trudnosci.h"
 #include "game/Sredni.h"
 #include "game/Trudny.h"
 #include "game/Unit3.h"
+#include "game/Znam_haslo.h"
+#include "game/Znam_haslo_Sredni.h"
+#include "game/Znam_haslo_Trudny.h"
+#include "scores/Koniec.h"
+#include "scores/Koniec_Sredni.h"
+#include "scores/Koniec_Trudny.h"
+#include "scores/Wyniki.h"
+#include "scores/Zapisanie_wyniku.h"
+#include "scores/Zapisanie_wyniku_Sredni.h"
+#include "scores/Zapisanie_wyniku_Trudny.h"
+#include "scores/pytanie_o_zapisanie.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
+#include <QTest>
+
+#include <utility>
 
 using Accessibility = ProgramFixture;
 
@@ -47,4 +64,178 @@ TEST_F(Accessibility, BoxesPointsAndLevelAreReadable) {
 TEST_F(Accessibility, AboutLogoKeepsItsHint) {
     EXPECT_EQ(Form13->Image2->toolTip(), "Logo naszej Firmy");
     EXPECT_EQ(Form13->Image2->accessibleName(), "Logo naszej Firmy");
+}
+
+namespace {
+
+QAccessibleInterface* Accessible(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+std::vector<TGameForm*> GameWindows() {
+    return {Form3, Form4, Form5};
+}
+
+} // namespace
+
+// A screen reader presses what it cannot click; a picture that presses nothing must not offer
+// to, or the reader announces a button that does nothing.
+TEST_F(Accessibility, CommandsArePushButtonsAndOtherPicturesArePictures) {
+    for (TForm* form : Application->Forms()) {
+        for (TImage* image : form->findChildren<TImage*>()) {
+            QAccessibleInterface* picture = Accessible(image);
+            ASSERT_NE(picture, nullptr);
+            ASSERT_NE(picture->actionInterface(), nullptr);
+            const std::string where =
+                form->Caption().toStdString() + " " + image->objectName().toStdString();
+            if (image->OnClick) {
+                EXPECT_EQ(picture->role(), QAccessible::Button) << where;
+                EXPECT_EQ(picture->text(QAccessible::Name), image->accessibleName()) << where;
+                EXPECT_EQ(picture->actionInterface()->actionNames(),
+                          QStringList{QAccessibleActionInterface::pressAction()})
+                    << where;
+            } else {
+                EXPECT_EQ(picture->role(), QAccessible::Graphic) << where;
+                EXPECT_TRUE(picture->actionInterface()->actionNames().isEmpty()) << where;
+            }
+            EXPECT_FALSE(picture->state().focusable) << where;
+        }
+    }
+}
+
+TEST_F(Accessibility, PressActionRunsTheCommandWithoutMovingTheFocus) {
+    QAccessibleInterface* newGame = Accessible(Form1->Image2);
+    newGame->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(QTest::qWaitFor([] { return Form2->isVisible(); }));
+    EXPECT_FALSE(Form1->isVisible());
+    EXPECT_EQ(Application->ActiveForm(), Form2);
+    for (TImage* image : Form2->findChildren<TImage*>())
+        EXPECT_FALSE(image->hasFocus()) << image->objectName().toStdString();
+}
+
+// A reader holding on to a window that has gone cannot run its commands.
+TEST_F(Accessibility, HiddenCommandCannotBePressed) {
+    Accessible(Form2->Image5)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    // A press that is going to run shows the button down at once.
+    EXPECT_FALSE(Form2->Image5->isDown());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(VisibleCaptions(), QStringList{"Quellow"});
+}
+
+// A click is a press and a release both on the picture; a release alone, a press dragged off
+// the picture and other buttons do nothing.
+TEST_F(Accessibility, OnlyAPressAndReleaseOnThePictureClick) {
+    struct Case {
+        const char* Name;
+        Qt::MouseButton Button;
+        bool PressOnPicture;
+        QPoint Release; // where the picture, holding the mouse, sees the release
+        bool Clicks;
+    };
+    const QPoint inside(71, 16);
+    const Case cases[] = {
+        {"pressed and released inside", Qt::LeftButton, true, inside, true},
+        {"released inside only", Qt::LeftButton, false, inside, false},
+        {"pressed inside, released below", Qt::LeftButton, true, QPoint(71, 40), false},
+        {"right button", Qt::RightButton, true, inside, false},
+    };
+    for (const Case& c : cases) {
+        Form1->Show();
+        TImage* newGame = Form1->Image2;
+        if (c.PressOnPicture)
+            QTest::mousePress(newGame, c.Button, {}, inside);
+        else
+            QTest::mousePress(Form1, c.Button, {}, newGame->mapTo(Form1, QPoint(-20, 16)));
+        QTest::mouseRelease(newGame, c.Button, {}, c.Release);
+        EXPECT_EQ(Form2->isVisible(), c.Clicks) << c.Name;
+        EXPECT_NE(QApplication::focusWidget(), newGame) << c.Name;
+        Form2->Hide();
+    }
+}
+
+// The boxes are the program's to write: over assistive technology, as at the keyboard, the
+// player reads them and cannot fill them.
+TEST_F(Accessibility, LetterBoxesAreReadOnlyText) {
+    for (TGameForm* game : GameWindows()) {
+        for (int number = 1; number <= game->BoxCount(); ++number) {
+            TEdit* edit = game->Box(number);
+            edit->setText("K");
+            QAccessibleInterface* box = Accessible(edit);
+            const std::string where = game->Caption().toStdString() + " box " +
+                                      std::to_string(number);
+            EXPECT_EQ(box->role(), QAccessible::EditableText) << where;
+            EXPECT_TRUE(box->state().readOnly) << where;
+            EXPECT_FALSE(box->state().editable) << where;
+            EXPECT_EQ(box->editableTextInterface(), nullptr) << where;
+            ASSERT_NE(box->textInterface(), nullptr) << where;
+            EXPECT_EQ(box->textInterface()->text(0, box->textInterface()->characterCount()), "K")
+                << where;
+
+            box->setText(QAccessible::Value, "ZZZZZ");
+            EXPECT_EQ(edit->text(), "K") << where;
+        }
+    }
+}
+
+TEST_F(Accessibility, GallowsTellsTheMissesAndClearsWithTheBoard) {
+    for (TGameForm* game : GameWindows()) {
+        game->Show();
+        auto misses = [game] {
+            return Accessible(game->Label2)->text(QAccessible::Description).toStdString();
+        };
+        EXPECT_EQ(misses(), "Błędy: 0 z 11");
+        for (int miss = 1; miss <= 11; ++miss) {
+            Type(game, "q");
+            ASSERT_EQ(misses(), "Błędy: " + std::to_string(miss) + " z 11");
+        }
+        game->ClearBoard();
+        EXPECT_EQ(misses(), "Błędy: 0 z 11");
+        EXPECT_EQ(Accessible(game->Label2)->text(QAccessible::Name), "Poziom wradolenki :");
+        game->Hide();
+    }
+}
+
+TEST_F(Accessibility, WindowsAreFramesOrDialogsNamedByTheirCaption) {
+    const std::vector<std::pair<TForm*, QAccessible::Role>> windows = {
+        {Form1, QAccessible::Window},  {Form2, QAccessible::Window},  {Form3, QAccessible::Window},
+        {Form9, QAccessible::Window},  {Form6, QAccessible::Dialog},  {Form7, QAccessible::Dialog},
+        {Form8, QAccessible::Dialog},  {Form11, QAccessible::Dialog}, {Form13, QAccessible::Dialog},
+    };
+    for (const auto& [form, role] : windows) {
+        EXPECT_EQ(Accessible(form)->role(), role) << form->Caption().toStdString();
+        EXPECT_EQ(Accessible(form)->text(QAccessible::Name), form->Caption());
+    }
+}
+
+// An edit box says what to type and which prompt asks for it.
+TEST_F(Accessibility, EditBoxesAreNamedAndLabelledByTheirPrompt) {
+    const std::vector<std::pair<TForm*, QString>> boxes = {
+        {Form6, "Hasło"},       {Form17, "Hasło"},      {Form18, "Hasło"},
+        {Form8, "Twoje imię"},  {Form15, "Twoje imię"}, {Form20, "Twoje imię"},
+        {Form11, "Twoje imię"}, {Form12, "Twoje imię"}, {Form22, "Twoje imię"},
+    };
+    for (const auto& [form, name] : boxes) {
+        auto* edit = form->findChild<TEdit*>("Edit1");
+        auto* prompt = form->findChild<TLabel*>("Label1");
+        ASSERT_NE(edit, nullptr);
+        QAccessibleInterface* box = Accessible(edit);
+        EXPECT_EQ(box->text(QAccessible::Name), name) << form->Caption().toStdString();
+        EXPECT_NE(box->editableTextInterface(), nullptr) << form->Caption().toStdString();
+        const auto labels = box->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1) << form->Caption().toStdString();
+        EXPECT_EQ(labels[0].first->object(), prompt);
+    }
+}
+
+// A name or a score heard alone says whose column and which place it stands in.
+TEST_F(Accessibility, EveryScoreIsTiedToItsDifficultyAndPlace) {
+    const std::vector<std::tuple<TLabel*, QString>> cells = {
+        {Form9->Label4, "Łatwy, miejsce 1"},           {Form9->Label5, "Łatwy, miejsce 1, punkty"},
+        {Form9->Label12, "Średni, miejsce 2"},         {Form9->Label13, "Średni, miejsce 2, punkty"},
+        {Form9->Label20, "Trudny, miejsce 3"},         {Form9->Label21, "Trudny, miejsce 3, punkty"},
+    };
+    Form9->Show();
+    for (const auto& [label, where] : cells)
+        EXPECT_EQ(Accessible(label)->text(QAccessible::Description), where)
+            << label->objectName().toStdString();
 }
