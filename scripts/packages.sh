@@ -18,6 +18,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
                 libjpeg-dev zlib1g-dev libfontconfig-dev fonts-liberation2)
 # To build and run the tests and benchmarks as well.
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick python3
-               libx11-dev desktop-file-utils appstream dpkg-dev strace util-linux)
+               libx11-dev desktop-file-utils appstream dpkg-dev strace util-linux
+               dbus-daemon at-spi2-core python3-pyatspi)
 # To build and run the fuzz target.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)

@@ -1,0 +1,319 @@
+"""The game read and played over AT-SPI, as a screen reader does it.
+
+Usage: atspi.py PROGRAM WORD_TABLE WORK_DIR ARTIFACTS, on a display and a private session bus.
+Commands are pressed only through their accessible actions; letters are typed as keys, which
+is how a blind player guesses. Fails with a message naming what a reader could not do.
+"""
+
+import ctypes
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+PROGRAM, TABLE, WORK, ARTIFACTS = map(os.path.abspath, sys.argv[1:5])
+EASY = "Nowa Gra << Łatwy >>"
+
+events = []
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def pump(seconds=0.05):
+    """Lets the events of the program arrive."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.01)
+
+
+def wait_for(what, probe, seconds=20):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        try:
+            result = probe()
+        except Exception:  # objects come and go while windows open and close
+            result = None
+        if result:
+            return result
+        pump(0.1)
+    raise Failure(f"timed out waiting for {what}")
+
+
+def fresh(obj):
+    obj.clear_cache()
+    return obj
+
+
+def walk(obj):
+    yield obj
+    for child in obj:
+        if child is not None:
+            yield from walk(child)
+
+
+def find(root, role, name=None):
+    for obj in walk(root):
+        if obj.getRoleName() == role and (name is None or fresh(obj).name == name):
+            return obj
+    return None
+
+
+def showing(obj):
+    return obj.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def window(app, name):
+    """The showing top-level window of the program with this name."""
+    def probe():
+        for top in app:
+            if top is not None and fresh(top).name == name and showing(top):
+                return top
+        return None
+    return wait_for(f'window "{name}"', probe)
+
+
+def windows_shown(app):
+    return sorted(fresh(top).name for top in app if top is not None and showing(top))
+
+
+def press(app, window_name, button):
+    """Presses a command through its action, as a screen reader does."""
+    top = window(app, window_name)
+    obj = find(top, "push button", button)
+    check(obj is not None, f'no push button "{button}" in "{window_name}": {tree(top)}')
+    action = obj.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    check("Press" in names, f'"{button}" offers {names}, no press action')
+    action.doAction(names.index("Press"))
+    pump(0.3)
+
+
+def tree(root, depth=0):
+    lines = []
+    for obj in walk(root):
+        lines.append(f"{obj.getRoleName()} '{obj.name}' '{obj.description}'")
+    return "\n".join(lines)
+
+
+def type_keys(window_id, keys):
+    subprocess.run(["xdotool", "windowfocus", "--sync", window_id], check=False)
+    subprocess.run(["xdotool", "type", "--delay", "60", keys], check=True)
+    pump(0.4)
+
+
+def x_window(caption):
+    def probe():
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(PROCESS.pid),
+                                "--name", ""], capture_output=True, text=True).stdout.split()
+        for wid in found:
+            name = subprocess.run(["xdotool", "getwindowname", wid], capture_output=True,
+                                  text=True).stdout.strip()
+            if name == caption:
+                return wid
+        return None
+    return wait_for(f'X window "{caption}"', probe)
+
+
+def on_event(event):
+    try:
+        events.append((event.type, event.source.name, event.source.getRoleName(),
+                       event.source.description, str(event.any_data)))
+    except Exception:
+        pass
+
+
+def events_since(mark, kind):
+    return [e for e in events[mark:] if e[0].startswith(kind)]
+
+
+def expect_tree(top, role, entries):
+    """Every (role, name) is in the window's tree; no command can take the focus."""
+    check(top.getRoleName() == role, f'"{top.name}" is a {top.getRoleName()}, expected a {role}')
+    present = {(obj.getRoleName(), fresh(obj).name) for obj in walk(top)}
+    for entry in entries:
+        check(entry in present, f'"{top.name}" lacks {entry}: {tree(top)}')
+    for obj in walk(top):
+        if obj.getRoleName() == "push button":
+            check(not obj.getState().contains(pyatspi.STATE_FOCUSABLE),
+                  f'"{obj.name}" can take the focus')
+            action = obj.queryAction()
+            names = [action.getName(i) for i in range(action.nActions)]
+            check(names == ["Press"], f'"{obj.name}" offers {names}, expected a press only')
+
+
+def start_word():
+    """Starts the program within one calendar second, so that its first word is known."""
+    global PROCESS
+    rows = re.findall(r'\{"([A-Z]+)", "([A-Z]+)", "([A-Z]+)"\}', open(TABLE).read())
+    check(len(rows) == 26, f"{len(rows)} rows in the word table")
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    environment.pop("QT_QPA_PLATFORM", None)
+    log = open(os.path.join(ARTIFACTS, "atspi.log"), "w")
+    for _ in range(10):
+        before = int(time.time())
+        PROCESS = subprocess.Popen([PROGRAM], cwd=WORK, env=environment, stdout=log, stderr=log)
+        x_window("Quellow")
+        if int(time.time()) == before:
+            libc = ctypes.CDLL("libc.so.6")
+            libc.srand(before)
+            return rows[libc.rand() % 26][0]
+        PROCESS.kill()
+        PROCESS.wait()
+    raise Failure("the program never started within one second")
+
+
+def application():
+    def probe():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == PROCESS.pid:
+                return app
+        return None
+    return wait_for("the program on the accessibility bus", probe)
+
+
+def play():
+    word = start_word()
+    app = application()
+    for kind in ("object:property-change:accessible-description",
+                 "object:property-change:accessible-name", "object:text-changed", "window:"):
+        pyatspi.Registry.registerEventListener(on_event, kind)
+
+    menu = window(app, "Quellow")
+    expect_tree(menu, "frame", [("push button", "NOWA GRA"), ("push button", "WYNIKI"),
+                                ("push button", "AUTORZY"), ("push button", "WYJŚCIE")])
+
+    press(app, "Quellow", "NOWA GRA")
+    check(windows_shown(app) == ["Poziom Trudnosci"], f"shown: {windows_shown(app)}")
+    press(app, "Poziom Trudnosci", "ŁATWY")
+
+    game = window(app, EASY)
+    boxes = [f"Kratka {n}" for n in range(1, 6)]
+    expect_tree(game, "frame", [("push button", "ZNAM HASŁO"), ("push button", "POWRÓT"),
+                                ("push button", "GŁÓWNE MENU")] + [("text", b) for b in boxes])
+    gallows = find(game, "label", "Poziom wradolenki :")
+    check(gallows is not None, f"no gallows caption: {tree(game)}")
+    check(fresh(gallows).description == "Błędy: 0 z 11", f"gallows reads {gallows.description!r}: {tree(game)}")
+
+    # The boxes are read, never written, by a reader.
+    first = find(game, "text", "Kratka 1")
+    check(first.getState().contains(pyatspi.STATE_READ_ONLY) or
+          not first.getState().contains(pyatspi.STATE_EDITABLE), "box 1 is editable")
+    try:
+        first.queryEditableText().setTextContents("X")
+        pump(0.3)
+    except NotImplementedError:
+        pass
+    check(first.queryText().getText(0, -1) == "", "a reader wrote into box 1")
+
+    game_id = x_window(EASY)
+    mark = len(events)
+    type_keys(game_id, "qqq")
+    check(fresh(gallows).description == "Błędy: 3 z 11",
+          f"after three misses the gallows reads {gallows.description!r}")
+    missed = [e for e in events_since(mark, "object:property-change:accessible-description")
+              if e[3].startswith("Błędy:")]
+    check(missed and missed[-1][3] == "Błędy: 3 z 11", f"no event told the misses: {missed}")
+
+    letter = word[0]
+    mark = len(events)
+    type_keys(game_id, letter.lower())
+    written = [e for e in events_since(mark, "object:text-changed:insert")
+               if e[1].startswith("Kratka")]
+    check(written, f"no box told of the hit {letter}: {events[mark:]}")
+    check(first.queryText().getText(0, -1) == letter, "box 1 does not read the hit letter")
+    points = [e for e in events_since(mark, "object:property-change:accessible-name")
+              if e[2] == "label" and e[3] == "Punkty"]
+    check(points, f"no event told the points: {events[mark:]}")
+
+    # Nine misses more make twelve: the loss.
+    mark = len(events)
+    type_keys(game_id, "q" * 9)
+    lost = window(app, "Przegrałeś")
+    check(lost.getRoleName() == "dialog", f"the lost window is a {lost.getRoleName()}")
+    told = [e for e in events[mark:] if e[0].startswith("window:activate") and e[1] == "Przegrałeś"]
+    check(told, f"the loss raised no window event: {events[mark:]}")
+    press(app, "Przegrałeś", "JESZCZE RAZ")
+    window(app, EASY)
+    check(fresh(gallows).description == "Błędy: 0 z 11", "the board came back with misses")
+
+    # The whole word, typed into its named box and sent by OK's action.
+    press(app, EASY, "ZNAM HASŁO")
+    guess = window(app, "Znam hasło")
+    expect_tree(guess, "dialog", [("text", "Hasło"), ("push button", "OK"),
+                                  ("push button", "ANULUJ")])
+    entry = find(guess, "text", "Hasło")
+    labels = [r.getTarget(0).name for r in entry.getRelationSet()
+              if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+    check(labels == ["Wpisz w to miejce poprawne haslo"], f"Hasło is labelled by {labels}")
+    type_keys(x_window("Znam hasło"), word.lower())
+    check(entry.queryText().getText(0, -1) == word.lower(), "the typed word is not in Hasło")
+    press(app, "Znam hasło", "OK")
+    message = window(app, "Wradolenka")
+    check(find(message, "label", "Bardzo dobrze! Odgadłeś hasło") is not None,
+          f"the message reads: {tree(message)}")
+    press(app, "Wradolenka", "OK")
+
+    # Save: GŁÓWNE MENU, TAK, a name, OK.
+    press(app, EASY, "GŁÓWNE MENU")
+    press(app, "Zapisanie wyniku", "TAK")
+    naming = window(app, "Wpisywanie imienia")
+    expect_tree(naming, "dialog", [("text", "Twoje imię"), ("push button", "OK"),
+                                   ("push button", "ANULUJ")])
+    name_box = find(naming, "text", "Twoje imię")
+    labels = [r.getTarget(0).name for r in name_box.getRelationSet()
+              if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+    check(labels == ["Wpisz swoje imię"], f"Twoje imię is labelled by {labels}")
+    name_box.queryEditableText().setTextContents("Ola")
+    pump(0.3)
+    press(app, "Wpisywanie imienia", "OK")
+    window(app, "Quellow")
+
+    # The high scores, each tied to its difficulty and place.
+    press(app, "Quellow", "WYNIKI")
+    viewer = window(app, "Wyniki")
+    expect_tree(viewer, "frame", [("push button", "POWRÓT"), ("label", "Ola")])
+    cells = {(obj.name, fresh(obj).description) for obj in walk(viewer)
+             if obj.getRoleName() == "label"}
+    # The loss took the hit's points; the whole word then earned one for each of the five boxes.
+    check(("Ola", "Łatwy, miejsce 1") in cells, f"the new entry reads: {tree(viewer)}")
+    check(("5", "Łatwy, miejsce 1, punkty") in cells, f"the new score reads: {tree(viewer)}")
+    check(("Anonim", "Łatwy, miejsce 2") in cells, f"the second place reads: {tree(viewer)}")
+    press(app, "Wyniki", "POWRÓT")
+
+    press(app, "Quellow", "WYJŚCIE")
+    check(PROCESS.wait(timeout=20) == 0, "the program did not end cleanly")
+
+
+def main():
+    global PROCESS
+    PROCESS = None
+    try:
+        play()
+    except Failure as failure:
+        print(f"FAIL: {failure}", file=sys.stderr)
+        subprocess.run(["import", "-window", "root", os.path.join(ARTIFACTS, "atspi-failure.png")],
+                       check=False)
+        return 1
+    finally:
+        if PROCESS is not None and PROCESS.poll() is None:
+            PROCESS.kill()
+            PROCESS.wait()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

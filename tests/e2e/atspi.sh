@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# The game played as a screen-reader user plays it: every command pressed through its AT-SPI
+# action, the board, the misses and the scores read over AT-SPI, only the letters typed. The
+# reader and the program meet on a private session bus of this test's own.
+source "$(dirname "$0")/lib.sh"
+
+here=$(cd "$(dirname "$0")" && pwd)
+assets=$(cd "$here/../../assets/scores" && pwd)
+cp "$assets"/High1.txt "$assets"/High2.txt "$assets"/High3.txt "$E2E_WORK"/
+chmod u+w "$E2E_WORK"/High?.txt
+
+e2e_start_display
+# The session bus and the accessibility bus it starts end with the reader.
+# The Debian interpreter, which the Debian bindings are installed for.
+dbus-run-session -- /usr/bin/python3 "$here/atspi.py" "$1" "$here/../../game/WordTable.cpp" "$E2E_WORK" \
+    "$E2E_ARTIFACTS" || e2e_fail "played over AT-SPI"
