@@ -102,11 +102,9 @@ def press(app, window_name, button):
     pump(0.3)
 
 
-def tree(root, depth=0):
-    lines = []
-    for obj in walk(root):
-        lines.append(f"{obj.getRoleName()} '{obj.name}' '{obj.description}'")
-    return "\n".join(lines)
+def tree(root):
+    """The window as a reader lists it, for failure messages."""
+    return "\n".join(f"{obj.getRoleName()} '{obj.name}' '{obj.description}'" for obj in walk(root))
 
 
 def type_keys(window_id, keys):
@@ -153,6 +151,17 @@ def expect_tree(top, role, entries):
             action = obj.queryAction()
             names = [action.getName(i) for i in range(action.nActions)]
             check(names == ["Press"], f'"{obj.name}" offers {names}, expected a press only')
+
+
+def entry_box(app, dialog, name, prompt):
+    """The dialog's edit box: named by what to type, labelled by its prompt, beside OK and ANULUJ."""
+    top = window(app, dialog)
+    expect_tree(top, "dialog", [("text", name), ("push button", "OK"), ("push button", "ANULUJ")])
+    box = find(top, "text", name)
+    labels = [r.getTarget(0).name for r in box.getRelationSet()
+              if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+    check(labels == [prompt], f"{name} is labelled by {labels}")
+    return box
 
 
 def start_word():
@@ -252,13 +261,7 @@ def play():
 
     # The whole word, typed into its named box and sent by OK's action.
     press(app, EASY, "ZNAM HASŁO")
-    guess = window(app, "Znam hasło")
-    expect_tree(guess, "dialog", [("text", "Hasło"), ("push button", "OK"),
-                                  ("push button", "ANULUJ")])
-    entry = find(guess, "text", "Hasło")
-    labels = [r.getTarget(0).name for r in entry.getRelationSet()
-              if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
-    check(labels == ["Wpisz w to miejce poprawne haslo"], f"Hasło is labelled by {labels}")
+    entry = entry_box(app, "Znam hasło", "Hasło", "Wpisz w to miejce poprawne haslo")
     type_keys(x_window("Znam hasło"), word.lower())
     check(entry.queryText().getText(0, -1) == word.lower(), "the typed word is not in Hasło")
     press(app, "Znam hasło", "OK")
@@ -270,13 +273,7 @@ def play():
     # Save: GŁÓWNE MENU, TAK, a name, OK.
     press(app, EASY, "GŁÓWNE MENU")
     press(app, "Zapisanie wyniku", "TAK")
-    naming = window(app, "Wpisywanie imienia")
-    expect_tree(naming, "dialog", [("text", "Twoje imię"), ("push button", "OK"),
-                                   ("push button", "ANULUJ")])
-    name_box = find(naming, "text", "Twoje imię")
-    labels = [r.getTarget(0).name for r in name_box.getRelationSet()
-              if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
-    check(labels == ["Wpisz swoje imię"], f"Twoje imię is labelled by {labels}")
+    name_box = entry_box(app, "Wpisywanie imienia", "Twoje imię", "Wpisz swoje imię")
     name_box.queryEditableText().setTextContents("Ola")
     pump(0.3)
     press(app, "Wpisywanie imienia", "OK")
