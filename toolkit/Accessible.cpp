@@ -143,8 +143,8 @@ QAccessibleInterface* ControlInterface(const QString& className, QObject* object
 } // namespace
 
 void ForgetEarlyInterface(QObject* object) {
-    QAccessible::deleteAccessibleInterface(
-        QAccessible::uniqueId(QAccessible::queryAccessibleInterface(object)));
+    if (QAccessibleInterface* early = QAccessible::queryAccessibleInterface(object))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(early));
 }
 
 void InstallAccessibleControls() {

@@ -2,8 +2,8 @@
 
 // Tells assistive technology what the layer's controls are to a player: picture buttons are
 // push buttons it can press, pictures are pictures, windows are frames or dialogs, and boxes
-// that only the program writes are text it can read but not change. Costs nothing until a
-// screen reader asks for the first control.
+// that only the program writes are text it can read but not change. The bridge to a screen
+// reader is still loaded only when one asks.
 void InstallAccessibleControls();
 
 class QObject;
