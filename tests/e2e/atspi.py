@@ -41,6 +41,7 @@ def pump(seconds=0.05):
 
 
 def wait_for(what, probe, seconds=20):
+    """Waits for what a slow program may take a while to do; fails naming it."""
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         try:
@@ -206,7 +207,8 @@ def play():
                                 ("push button", "AUTORZY"), ("push button", "WYJŚCIE")])
 
     press(app, "Quellow", "NOWA GRA")
-    check(windows_shown(app) == ["Poziom Trudnosci"], f"shown: {windows_shown(app)}")
+    wait_for("only the difficulty window shown",
+             lambda: windows_shown(app) == ["Poziom Trudnosci"])
     press(app, "Poziom Trudnosci", "ŁATWY")
 
     game = window(app, EASY)
@@ -215,12 +217,12 @@ def play():
                                 ("push button", "GŁÓWNE MENU")] + [("text", b) for b in boxes])
     gallows = find(game, "label", "Poziom wradolenki :")
     check(gallows is not None, f"no gallows caption: {tree(game)}")
-    check(fresh(gallows).description == "Błędy: 0 z 11", f"gallows reads {gallows.description!r}: {tree(game)}")
+    misses = lambda count: fresh(gallows).description == f"Błędy: {count} z 11"
+    wait_for("the gallows to read no miss", lambda: misses(0))
 
     # The boxes are read, never written, by a reader.
     first = find(game, "text", "Kratka 1")
-    check(first.getState().contains(pyatspi.STATE_READ_ONLY) or
-          not first.getState().contains(pyatspi.STATE_EDITABLE), "box 1 is editable")
+    check(not first.getState().contains(pyatspi.STATE_EDITABLE), "box 1 is editable")
     try:
         first.queryEditableText().setTextContents("X")
         pump(0.3)
@@ -231,39 +233,38 @@ def play():
     game_id = x_window(EASY)
     mark = len(events)
     type_keys(game_id, "qqq")
-    check(fresh(gallows).description == "Błędy: 3 z 11",
-          f"after three misses the gallows reads {gallows.description!r}")
-    missed = [e for e in events_since(mark, "object:property-change:accessible-description")
-              if e[3].startswith("Błędy:")]
-    check(missed and missed[-1][3] == "Błędy: 3 z 11", f"no event told the misses: {missed}")
+    wait_for("the gallows to read three misses", lambda: misses(3))
+    wait_for("an event telling the third miss",
+             lambda: [e for e in events_since(mark, "object:property-change:accessible-description")
+                      if e[3] == "Błędy: 3 z 11"])
 
     letter = word[0]
     mark = len(events)
     type_keys(game_id, letter.lower())
-    written = [e for e in events_since(mark, "object:text-changed:insert")
-               if e[1].startswith("Kratka")]
-    check(written, f"no box told of the hit {letter}: {events[mark:]}")
-    check(first.queryText().getText(0, -1) == letter, "box 1 does not read the hit letter")
-    points = [e for e in events_since(mark, "object:property-change:accessible-name")
-              if e[2] == "label" and e[3] == "Punkty"]
-    check(points, f"no event told the points: {events[mark:]}")
+    wait_for(f"box 1 to read the hit {letter}", lambda: first.queryText().getText(0, -1) == letter)
+    wait_for("an event from a box telling the hit",
+             lambda: [e for e in events_since(mark, "object:text-changed:insert")
+                      if e[1].startswith("Kratka")])
+    wait_for("an event telling the points",
+             lambda: [e for e in events_since(mark, "object:property-change:accessible-name")
+                      if e[2] == "label" and e[3] == "Punkty"])
 
     # Nine misses more make twelve: the loss.
     mark = len(events)
     type_keys(game_id, "q" * 9)
     lost = window(app, "Przegrałeś")
     check(lost.getRoleName() == "dialog", f"the lost window is a {lost.getRoleName()}")
-    told = [e for e in events[mark:] if e[0].startswith("window:activate") and e[1] == "Przegrałeś"]
-    check(told, f"the loss raised no window event: {events[mark:]}")
+    wait_for("the loss announced by its window",
+             lambda: [e for e in events_since(mark, "window:activate") if e[1] == "Przegrałeś"])
     press(app, "Przegrałeś", "JESZCZE RAZ")
     window(app, EASY)
-    check(fresh(gallows).description == "Błędy: 0 z 11", "the board came back with misses")
+    wait_for("the board to come back without misses", lambda: misses(0))
 
     # The whole word, typed into its named box and sent by OK's action.
     press(app, EASY, "ZNAM HASŁO")
     entry = entry_box(app, "Znam hasło", "Hasło", "Wpisz w to miejce poprawne haslo")
     type_keys(x_window("Znam hasło"), word.lower())
-    check(entry.queryText().getText(0, -1) == word.lower(), "the typed word is not in Hasło")
+    wait_for("the typed word in Hasło", lambda: entry.queryText().getText(0, -1) == word.lower())
     press(app, "Znam hasło", "OK")
     message = window(app, "Wradolenka")
     check(find(message, "label", "Bardzo dobrze! Odgadłeś hasło") is not None,
