@@ -265,8 +265,12 @@ def play():
     entry = entry_box(app, "Znam hasło", "Hasło", "Wpisz w to miejce poprawne haslo")
     type_keys(x_window("Znam hasło"), word.lower())
     wait_for("the typed word in Hasło", lambda: entry.queryText().getText(0, -1) == word.lower())
+    mark = len(events)
     press(app, "Znam hasło", "OK")
     message = window(app, "Wradolenka")
+    wait_for("the completed word announced by the level",
+             lambda: [e for e in events_since(mark, "object:property-change:accessible-name")
+                      if e[1] == "2" and e[3] == "Poziom"])
     check(find(message, "label", "Bardzo dobrze! Odgadłeś hasło") is not None,
           f"the message reads: {tree(message)}")
     press(app, "Wradolenka", "OK")
