@@ -106,6 +106,9 @@ TEST_F(Accessibility, CommandsArePushButtonsAndOtherPicturesArePictures) {
 TEST_F(Accessibility, PressActionRunsTheCommandWithoutMovingTheFocus) {
     QAccessibleInterface* newGame = Accessible(Form1->Image2);
     newGame->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    // The reader's request returns first: a command that opens a modal message must not keep
+    // the reader waiting for an answer until the message is closed.
+    EXPECT_TRUE(Form1->isVisible());
     ASSERT_TRUE(QTest::qWaitFor([] { return Form2->isVisible(); }));
     EXPECT_FALSE(Form1->isVisible());
     EXPECT_EQ(Application->ActiveForm(), Form2);
