@@ -30,7 +30,8 @@ TForm9::TForm9() {
                                       .arg(QString::fromUtf8(ColumnNames[column]))
                                       .arg(place + 1);
             NameLabels[column][place]->setAccessibleDescription(where);
-            ScoreLabels[column][place]->setAccessibleDescription(where + QStringLiteral(", punkty"));
+            ScoreLabels[column][place]->setAccessibleDescription(where +
+                                                                 QStringLiteral(", punkty"));
         }
     Image5->OnClick = [this] { Image5Click(); };
 }

@@ -118,4 +118,6 @@ void TEdit::setFontHeight(int pixels) {
     setFont(f);
 }
 
-TShownEdit::TShownEdit(QWidget* parent) : TEdit(parent) { ForgetEarlyInterface(this); }
+TShownEdit::TShownEdit(QWidget* parent) : TEdit(parent) {
+    ForgetEarlyInterface(this);
+}

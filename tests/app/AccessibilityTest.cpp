@@ -118,7 +118,9 @@ TEST_F(Accessibility, PressActionRunsTheCommandWithoutMovingTheFocus) {
 
 // A reader holding on to a window that has gone cannot run its commands.
 TEST_F(Accessibility, HiddenCommandCannotBePressed) {
-    Accessible(Form2->Image5)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    Accessible(Form2->Image5)
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
     // A press that is going to run shows the button down at once.
     EXPECT_FALSE(Form2->Image5->isDown());
     QCoreApplication::processEvents();
@@ -164,8 +166,8 @@ TEST_F(Accessibility, LetterBoxesAreReadOnlyText) {
             TEdit* edit = game->Box(number);
             edit->setText("K");
             QAccessibleInterface* box = Accessible(edit);
-            const std::string where = game->Caption().toStdString() + " box " +
-                                      std::to_string(number);
+            const std::string where =
+                game->Caption().toStdString() + " box " + std::to_string(number);
             EXPECT_EQ(box->role(), QAccessible::EditableText) << where;
             EXPECT_TRUE(box->state().readOnly) << where;
             EXPECT_FALSE(box->state().editable) << where;
@@ -200,9 +202,9 @@ TEST_F(Accessibility, GallowsTellsTheMissesAndClearsWithTheBoard) {
 
 TEST_F(Accessibility, WindowsAreFramesOrDialogsNamedByTheirCaption) {
     const std::vector<std::pair<TForm*, QAccessible::Role>> windows = {
-        {Form1, QAccessible::Window},  {Form2, QAccessible::Window},  {Form3, QAccessible::Window},
-        {Form9, QAccessible::Window},  {Form6, QAccessible::Dialog},  {Form7, QAccessible::Dialog},
-        {Form8, QAccessible::Dialog},  {Form11, QAccessible::Dialog}, {Form13, QAccessible::Dialog},
+        {Form1, QAccessible::Window}, {Form2, QAccessible::Window},  {Form3, QAccessible::Window},
+        {Form9, QAccessible::Window}, {Form6, QAccessible::Dialog},  {Form7, QAccessible::Dialog},
+        {Form8, QAccessible::Dialog}, {Form11, QAccessible::Dialog}, {Form13, QAccessible::Dialog},
     };
     for (const auto& [form, role] : windows) {
         EXPECT_EQ(Accessible(form)->role(), role) << form->Caption().toStdString();
@@ -233,9 +235,9 @@ TEST_F(Accessibility, EditBoxesAreNamedAndLabelledByTheirPrompt) {
 // A name or a score heard alone says whose column and which place it stands in.
 TEST_F(Accessibility, EveryScoreIsTiedToItsDifficultyAndPlace) {
     const std::vector<std::tuple<TLabel*, QString>> cells = {
-        {Form9->Label4, "Łatwy, miejsce 1"},           {Form9->Label5, "Łatwy, miejsce 1, punkty"},
-        {Form9->Label12, "Średni, miejsce 2"},         {Form9->Label13, "Średni, miejsce 2, punkty"},
-        {Form9->Label20, "Trudny, miejsce 3"},         {Form9->Label21, "Trudny, miejsce 3, punkty"},
+        {Form9->Label4, "Łatwy, miejsce 1"},   {Form9->Label5, "Łatwy, miejsce 1, punkty"},
+        {Form9->Label12, "Średni, miejsce 2"}, {Form9->Label13, "Średni, miejsce 2, punkty"},
+        {Form9->Label20, "Trudny, miejsce 3"}, {Form9->Label21, "Trudny, miejsce 3, punkty"},
     };
     Form9->Show();
     for (const auto& [label, where] : cells)
