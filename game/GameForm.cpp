@@ -91,11 +91,13 @@ void TGameForm::ClearBoard() {
 void TGameForm::AddPoint() {
     ++Points;
     Label4->setText(IntToStr(Points));
+    TellBoard();
 }
 
 void TGameForm::ResetPoints() {
     Points = 0;
     Label4->setText(IntToStr(0));
+    TellBoard();
 }
 
 void TGameForm::RegisterMiss() {
@@ -126,9 +128,37 @@ void TGameForm::TellMisses() {
     const QString misses = QStringLiteral("Błędy: %1 z %2").arg(shown).arg(Scaffold.size());
     if (Label2->accessibleDescription() != misses)
         Label2->setAccessibleDescription(misses);
+    TellBoard();
+}
+
+// In a game nothing but the window itself has the focus, and the focus is what a screen reader
+// follows; so the window describes the board as a seeing player takes it in at a glance, and a
+// changed description is read out. A key press changes boxes, points and gallows one by one;
+// the description follows once the press is done, so that the reader hears one whole board.
+void TGameForm::TellBoard() {
+    if (BoardTellPending)
+        return;
+    BoardTellPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            BoardTellPending = false;
+            QStringList letters;
+            for (const TEdit* box : Boxes)
+                letters << (box->text().isEmpty() ? QStringLiteral("pusta") : box->text());
+            const QString board = QStringLiteral("Kratki: %1. %2. Punkty: %3. Poziom: %4.")
+                                      .arg(letters.join(QStringLiteral(", ")),
+                                           Label2->accessibleDescription(), Label4->text(),
+                                           Label8->text());
+            if (accessibleDescription() != board)
+                setAccessibleDescription(board);
+        },
+        Qt::QueuedConnection);
 }
 
 void TGameForm::CheckWordComplete(const QStringList& letters) {
+    // Boxes have just been written; the level may change below.
+    TellBoard();
     for (int number = 1; number <= BoxCount(); ++number)
         if (number > letters.size() || Box(number)->text() != letters[number - 1])
             return;

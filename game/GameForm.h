@@ -52,9 +52,11 @@ private:
     // False, after telling the player why, when the points could not be handed over.
     bool HandOffPoints() const;
     void TellMisses();
+    void TellBoard();
     void DrawNextWord();
 
     const GameTableRow& Row;
     std::vector<TEdit*> Boxes;
     std::array<TImage*, 11> Scaffold{}; // in the order misses reveal the pieces
+    bool BoardTellPending = false;
 };

@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
 #include <utility>
 
 using Accessibility = ProgramFixture;
@@ -197,6 +198,36 @@ TEST_F(Accessibility, GallowsTellsTheMissesAndClearsWithTheBoard) {
         EXPECT_EQ(misses(), "Błędy: 0 z 11");
         EXPECT_EQ(Accessible(game->Label2)->text(QAccessible::Name), "Poziom wradolenki :");
         game->Hide();
+    }
+}
+
+// The game window holds the focus while the player guesses; a reader presents its description
+// with the window, so the description is the whole board, kept up to date.
+TEST_F(Accessibility, GameWindowDescribesTheBoard) {
+    TGameForm* game = Form3;
+    game->Show();
+    const std::string word(game->CurrentWordText());
+    const QChar first = QChar::fromLatin1(word[0]);
+    struct Step {
+        QString Keys;
+        QString Board;
+    };
+    QStringList afterHit;
+    for (char letter : word)
+        afterHit << (letter == word[0] ? QString(QChar::fromLatin1(letter)) : QString("pusta"));
+    const int hitPoints = static_cast<int>(std::count(word.begin(), word.end(), word[0]));
+    const Step steps[] = {
+        {"", "Kratki: pusta, pusta, pusta, pusta, pusta. Błędy: 0 z 11. Punkty: 0. Poziom: 1."},
+        {"qq", "Kratki: pusta, pusta, pusta, pusta, pusta. Błędy: 2 z 11. Punkty: 0. Poziom: 1."},
+        {QString(first), QStringLiteral("Kratki: %1. Błędy: 2 z 11. Punkty: %2. Poziom: 1.")
+                             .arg(afterHit.join(", "))
+                             .arg(hitPoints)},
+    };
+    for (const Step& step : steps) {
+        Type(game, step.Keys);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Accessible(game)->text(QAccessible::Description), step.Board)
+            << "after \"" << step.Keys.toStdString() << "\"";
     }
 }
 
