@@ -234,6 +234,8 @@ def play():
     mark = len(events)
     type_keys(game_id, "qqq")
     wait_for("the gallows to read three misses", lambda: misses(3))
+    wait_for("the window to describe the board with three misses",
+             lambda: "Błędy: 3 z 11." in fresh(game).description)
     wait_for("an event telling the third miss",
              lambda: [e for e in events_since(mark, "object:property-change:accessible-description")
                       if e[3] == "Błędy: 3 z 11"])
