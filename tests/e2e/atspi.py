@@ -46,6 +46,8 @@ def wait_for(what, probe, seconds=20):
     while time.monotonic() < end:
         try:
             result = probe()
+        except Failure:
+            raise
         except Exception:  # objects come and go while windows open and close
             result = None
         if result:
@@ -116,6 +118,8 @@ def type_keys(window_id, keys):
 
 def x_window(caption):
     def probe():
+        if PROCESS.poll() is not None:
+            raise Failure(f"the program ended with status {PROCESS.returncode}")
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(PROCESS.pid),
                                 "--name", ""], capture_output=True, text=True).stdout.split()
         for wid in found:
@@ -176,14 +180,21 @@ def start_word():
     for _ in range(10):
         before = int(time.time())
         PROCESS = subprocess.Popen([PROGRAM], cwd=WORK, env=environment, stdout=log, stderr=log)
-        x_window("Quellow")
+        try:
+            x_window("Quellow")
+        except Failure:
+            # On a machine shared with other suites the display has been seen to refuse a
+            # client now and then; a program that cannot start at all fails every attempt.
+            if PROCESS.poll() is None:
+                raise
+            continue
         if int(time.time()) == before:
             libc = ctypes.CDLL("libc.so.6")
             libc.srand(before)
             return rows[libc.rand() % 26][0]
         PROCESS.kill()
         PROCESS.wait()
-    raise Failure("the program never started within one second")
+    raise Failure("the program never started within one second (see atspi.log)")
 
 
 def application():
