@@ -1,36 +1,86 @@
 #!/usr/bin/env bash
-# Installs the Debian package with apt as a player would, starts the installed game from its
-# desktop entry's command under Xvfb with a fresh home, checks the first run's score files, and
-# removes the package again. Needs root (CI runs as root).
+# The Debian package as a player meets it: apt installs it; the game is among the games; the
+# installed game starts from its desktop entry's command under a private Xvfb with a fresh home
+# and puts the initial tables in place; a score folder it cannot make is shown in a window.
+# Afterwards it removes what it installed, and only that. Needs root (CI runs as root).
+#   tests/install/deb.sh PACKAGE.deb
 set -euo pipefail
 deb=$(readlink -f "$1")
-home=$(mktemp -d)
-xvfb=
+work=$(mktemp -d)
+xvfb= game= added=
 cleanup() {
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-    pkill -f /usr/lib/wradolenka/quellow 2>/dev/null || true
-    DEBIAN_FRONTEND=noninteractive apt-get remove -y -q wradolenka >/dev/null 2>&1 || true
-    rm -rf "$home"
+    [ -n "$game" ] && kill "$game" 2>/dev/null && wait "$game" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    if [ -n "$added" ]; then
+        # shellcheck disable=SC2086 # one package name a word
+        DEBIAN_FRONTEND=noninteractive apt-get purge -y -q $added >/dev/null 2>&1 ||
+            echo "could not remove what this test installed: $added" >&2
+    fi
+    rm -rf "$work"
 }
 trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
 
-DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" >/dev/null
+if [ "$(dpkg-query -W -f='${Status}' wradolenka 2>/dev/null)" = "install ok installed" ]; then
+    fail "wradolenka is installed on this machine already; this test installs and removes it, so it runs only where it is not"
+fi
+installed() { dpkg-query -W -f='${Package}:${Architecture} ${Status}\n' | awk '$NF == "installed" {print $1}' | sort; }
+installed > "$work/before"
+DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" >/dev/null 2>&1 || fail "apt could not install $deb"
+installed > "$work/after"
+added=$(comm -13 "$work/before" "$work/after" | tr '\n' ' ')
+
+# Where Debian keeps a game.
+[ -x /usr/games/wradolenka ] || fail "no launcher in /usr/games"
+[ ! -e /usr/bin/wradolenka ] || fail "a launcher left in /usr/bin"
+
 desktop-file-validate /usr/share/applications/pl.wradolenka.Wradolenka.desktop
 appstreamcli validate --no-net /usr/share/metainfo/pl.wradolenka.Wradolenka.metainfo.xml >/dev/null
 command=$(sed -n 's/^Exec=//p' /usr/share/applications/pl.wradolenka.Wradolenka.desktop)
 
-Xvfb :139 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# A display of its own: Xvfb picks a free number and tells it when it is ready.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
-sleep 0.5
-(cd / && env -u XDG_DATA_HOME HOME="$home" DISPLAY=:139 $command >/dev/null 2>&1 &)
-for _ in $(seq 1 100); do
-    DISPLAY=:139 xdotool search --onlyvisible --name '^Quellow$' >/dev/null 2>&1 && break
-    sleep 0.1
-done
-DISPLAY=:139 xdotool search --onlyvisible --name '^Quellow$' >/dev/null ||
-    { echo "FAIL: the installed game showed no main menu"; exit 1; }
+for _ in $(seq 1 300); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+display=:$(head -n 1 "$work/display")
+# The environment of a desktop session started from a menu: no terminal, the games on the PATH.
+session=(env -C / -i HOME="$work/home" DISPLAY="$display" PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games)
+mkdir "$work/home"
+window() { DISPLAY="$display" xdotool search --onlyvisible "$@" 2>/dev/null | head -n 1; }
+wait_for_window() {
+    local id
+    for _ in $(seq 1 300); do
+        id=$(window "$@") && [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# shellcheck disable=SC2086 # the desktop entry's command, split as a desktop would
+"${session[@]}" $command >/dev/null 2>&1 &
+game=$!
+wait_for_window --all --pid "$game" --name '^Quellow$' >/dev/null ||
+    fail "the installed game showed no main menu"
 for name in High1.txt High2.txt High3.txt; do
-    cmp -s "/usr/share/wradolenka/scores/$name" "$home/.local/share/wradolenka/$name" ||
-        { echo "FAIL: $name not put in the player's folder"; exit 1; }
+    cmp -s "/usr/share/wradolenka/scores/$name" "$work/home/.local/share/wradolenka/$name" ||
+        fail "$name not put in the player's folder"
 done
+kill "$game"
+wait "$game" 2>/dev/null || true
+game=
+
+# A score folder that cannot be made: the player started the game from a menu, so the reason
+# must be on the screen.
+: > "$work/not-a-folder"
+# shellcheck disable=SC2086
+"${session[@]}" XDG_DATA_HOME="$work/not-a-folder" $command >/dev/null 2>&1 &
+game=$!
+message=$(wait_for_window --name '^Wradolenka$') || fail "no message about a score folder it cannot make"
+DISPLAY="$display" xdotool windowfocus --sync "$message" key Return
+status=0
+wait "$game" || status=$?
+game=
+[ "$status" -ne 0 ] || fail "the launcher reported success without a score folder"
+
 echo "deb: installed, started from its desktop entry, removed: passed"
