@@ -6,8 +6,8 @@ source "$top/scripts/packages.sh"
 ensure_packages "${BUILD_PACKAGES[@]}" dpkg-dev file
 
 build=${BUILD_DIR:-$top/build/package}
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DWRADOLENKA_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" >&2
+cd "$top"
+cmake --preset release -B "$build" -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+cmake --build "$build" -j "$(nproc)" >&2
 (cd "$build" && cpack -G DEB >&2)
 ls "$build"/wradolenka_*.deb

@@ -15,7 +15,7 @@ ensure_packages() {
 
 # To build and run the game.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
-                libjpeg-dev zlib1g-dev libfontconfig-dev fonts-liberation2)
+                libjpeg-dev libfontconfig-dev fonts-liberation2)
 # To build and run the tests and benchmarks as well.
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick python3
                libx11-dev desktop-file-utils appstream dpkg-dev strace util-linux

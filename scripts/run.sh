@@ -6,8 +6,8 @@ source "$top/scripts/packages.sh"
 ensure_packages "${BUILD_PACKAGES[@]}"
 
 build=${BUILD_DIR:-$top/build/release}
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DWRADOLENKA_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" --target quellow wradolenka-message
+cd "$top"
+cmake --preset release -B "$build" >/dev/null
+cmake --build "$build" -j "$(nproc)" --target quellow wradolenka-message
 # The build tree's own launcher: the player's score folder, the game just built.
 exec "$build/wradolenka" "$@"

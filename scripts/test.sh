@@ -8,18 +8,19 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 source "$top/scripts/packages.sh"
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
+preset=tests
 build=${BUILD_DIR:-$top/build/tests}
-options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 if [ "${1:-}" = "--sanitize" ]; then
     shift
+    preset=sanitize
     build=${BUILD_DIR:-$top/build/sanitize}
-    options=(-DCMAKE_BUILD_TYPE=Debug -DWRADOLENKA_SANITIZE=ON -DWRADOLENKA_BUILD_BENCH=OFF)
     export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
     export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$top/tests/lsan.supp:print_suppressions=0}
     export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 fi
 
-cmake -S "$top" -B "$build" -G Ninja "${options[@]}" >/dev/null
-cmake --build "$build"
+cd "$top"
+cmake --preset "$preset" -B "$build" >/dev/null
+cmake --build "$build" -j "$(nproc)"
 cd "$build"
 ctest --output-on-failure -j "$(nproc)" "$@"

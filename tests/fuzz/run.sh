@@ -18,10 +18,8 @@ compiler=$(command -v clang++ || command -v clang++-14) || {
     exit 1
 }
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER="$compiler" -DWRADOLENKA_FUZZ=ON \
-    -DBUILD_TESTING=OFF -DWRADOLENKA_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" --target score_files_fuzz
+(cd "$root" && cmake --preset fuzz -B "$build" -DCMAKE_CXX_COMPILER="$compiler" >/dev/null)
+cmake --build "$build" -j "$(nproc)" --target score_files_fuzz
 
 # New inputs go to a corpus of the build directory; the committed seeds are only read.
 corpus="$build/fuzz-corpus"
