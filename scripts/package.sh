@@ -3,7 +3,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 source "$top/scripts/packages.sh"
-ensure_packages "${BUILD_PACKAGES[@]}" dpkg-dev file
+ensure_packages "${BUILD_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
 
 build=${BUILD_DIR:-$top/build/package}
 cd "$top"

@@ -20,5 +20,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick python3
                libx11-dev desktop-file-utils appstream dpkg-dev strace util-linux
                dbus-daemon at-spi2-core python3-pyatspi)
+# To build the Debian package and check it installed.
+PACKAGE_PACKAGES=(dpkg-dev file lintian binutils man-db xvfb xdotool desktop-file-utils appstream)
 # To build and run the fuzz target.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)

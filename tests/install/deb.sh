@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The Debian package as a player meets it: apt installs it; the game is among the games; the
+# The Debian package as a packager and a player meet it: lintian finds nothing to report; apt
+# installs it; the game is among the games with its manual pages and a hardened program; the
 # installed game starts from its desktop entry's command under a private Xvfb with a fresh home
 # and puts the initial tables in place; a score folder it cannot make is shown in a window.
 # Afterwards it removes what it installed, and only that. Needs root (CI runs as root).
@@ -21,6 +22,9 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
+lintian --pedantic --fail-on error,warning,pedantic "$deb" ||
+    fail "lintian --pedantic reports the package"
+
 if [ "$(dpkg-query -W -f='${Status}' wradolenka 2>/dev/null)" = "install ok installed" ]; then
     fail "wradolenka is installed on this machine already; this test installs and removes it, so it runs only where it is not"
 fi
@@ -30,9 +34,35 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" >/dev/null 2>&1 || f
 installed > "$work/after"
 added=$(comm -13 "$work/before" "$work/after" | tr '\n' ' ')
 
-# Where Debian keeps a game.
+# Where Debian keeps a game and its documents.
 [ -x /usr/games/wradolenka ] || fail "no launcher in /usr/games"
 [ ! -e /usr/bin/wradolenka ] || fail "a launcher left in /usr/bin"
+for page in /usr/share/man/man6/wradolenka.6.gz /usr/share/man/pl/man6/wradolenka.6.gz; do
+    [ -f "$page" ] || fail "no manual page $page"
+    warnings=$(zcat "$page" | LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l - 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "$page: $warnings"
+    text=$(zcat "$page" | LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l - 2>/dev/null)
+    grep -q '\.local/share/wradolenka' <<<"$text" || fail "$page does not say where the scores live"
+done
+for file in copyright changelog.gz; do
+    [ -s "/usr/share/doc/wradolenka/$file" ] || fail "no /usr/share/doc/wradolenka/$file"
+done
+
+# The hardening Debian builds with, and no run path that could load a library from the folder
+# the game runs in.
+for program in /usr/libexec/wradolenka/quellow /usr/libexec/wradolenka/wradolenka-message; do
+    header=$(readelf -hW "$program") && segments=$(readelf -lW "$program") &&
+        dynamic=$(readelf -dW "$program") && symbols=$(readelf --dyn-syms -W "$program") ||
+        fail "readelf cannot read $program"
+    grep -q 'Type: *DYN' <<<"$header" || fail "$program is not position-independent"
+    grep -q GNU_RELRO <<<"$segments" || fail "$program has no read-only relocations"
+    grep -Eq 'BIND_NOW|Flags: .*\bNOW\b' <<<"$dynamic" || fail "$program is not bound at load time"
+    ! grep -Eq 'RPATH|RUNPATH' <<<"$dynamic" || fail "$program carries a run path"
+    grep -q '__stack_chk_fail' <<<"$symbols" || fail "$program has no stack protector"
+done
+# The message window calls nothing that can be fortified; the game does.
+grep -q '__[a-z0-9_]*_chk@' <<<"$(readelf --dyn-syms -W /usr/libexec/wradolenka/quellow)" ||
+    fail "the program calls no fortified functions"
 
 desktop-file-validate /usr/share/applications/pl.wradolenka.Wradolenka.desktop
 appstreamcli validate --no-net /usr/share/metainfo/pl.wradolenka.Wradolenka.metainfo.xml >/dev/null
@@ -83,4 +113,4 @@ wait "$game" || status=$?
 game=
 [ "$status" -ne 0 ] || fail "the launcher reported success without a score folder"
 
-echo "deb: installed, started from its desktop entry, removed: passed"
+echo "deb: lintian clean, installed, hardened, started from its desktop entry, removed: passed"
