@@ -13,8 +13,8 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# To build and run the game.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
+# To build and run the game (make for a plain configure, Ninja for the scripts' presets).
+BUILD_PACKAGES=(cmake make ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
                 libjpeg-dev libfontconfig-dev fonts-liberation2)
 # To build and run the tests and benchmarks as well.
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick python3
