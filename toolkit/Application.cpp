@@ -5,9 +5,13 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
+#include <QPalette>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QStyleFactory>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -34,12 +38,38 @@ private:
     TApplication& Owner;
 };
 
+// The windows have a fixed light look, so their text has fixed dark colours: a desktop theme's
+// light text on the fixed light background would be unreadable.
+static QPalette FixedPalette() {
+    const QColor face(212, 208, 200);
+    QPalette palette(Qt::black, face, Qt::white, QColor(128, 128, 128), QColor(160, 160, 160),
+                     Qt::black, Qt::white, Qt::white, face);
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    palette.setColor(QPalette::Highlight, QColor(0, 0, 128));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
+    palette.setColor(QPalette::ToolTipText, Qt::black);
+    palette.setColor(QPalette::PlaceholderText, QColor(128, 128, 128));
+    palette.setColor(QPalette::Link, QColor(0, 0, 255));
+    // A disabled box still has to be readable: the game shows its letters in disabled boxes.
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, Qt::black);
+    palette.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
+    return palette;
+}
+
+static QIcon ProgramIcon() {
+    QIcon icon;
+    for (const char* size : {"48", "64", "128", "256"})
+        icon.addFile(QStringLiteral(":/icons/wradolenka-%1.png").arg(QLatin1String(size)));
+    return icon;
+}
+
 TApplication::TApplication() : Watcher(std::make_unique<ClickWatcher>(*this)) {}
 
 TApplication::~TApplication() {
     qApp->removeEventFilter(Watcher.get());
     Active = nullptr;
-    Requested = nullptr;
     ActivationOrder.clear();
     for (auto it = AllForms.rbegin(); it != AllForms.rend(); ++it)
         delete *it;
@@ -55,11 +85,7 @@ void TApplication::Initialize() {
     QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arimo", "Arial", "DejaVu Sans"});
     if (QStyle* style = QStyleFactory::create("Fusion"))
         QApplication::setStyle(style);
-    // A disabled box still has to be readable: the game shows its letters in disabled boxes.
-    QPalette palette = QApplication::palette();
-    palette.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
-    palette.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
-    QApplication::setPalette(palette);
+    QApplication::setPalette(FixedPalette());
     qApp->installEventFilter(Watcher.get());
     InstallAccessibleControls();
     // Only the main form's close ends the program; no other window's close may.
@@ -82,8 +108,11 @@ void TApplication::Register(TForm* form, std::function<void()> forget) {
 }
 
 int TApplication::Run() {
-    if (Main == nullptr)
+    if (Main == nullptr || Ending)
         return 0;
+    // Window managers that do not look the program up in the desktop entry take the icon from
+    // the windows themselves.
+    QApplication::setWindowIcon(ProgramIcon());
     Main->Show();
     QApplication::exec();
     return 0;
@@ -96,19 +125,46 @@ bool TApplication::AnyFormVisible() const {
 
 void TApplication::Terminate() {
     Ending = true;
-    QApplication::quit();
+    // Not quit(): that first asks every visible window to close and gives up when one refuses,
+    // and the forms refuse, running their own close handlers instead.
+    QCoreApplication::exit(0);
 }
 
 void TApplication::Guard(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const Exception& error) {
-        ShowException(error);
+    struct Depth {
+        int& Count;
+        explicit Depth(int& count) : Count(count) { ++Count; }
+        ~Depth() { --Count; }
+    };
+    {
+        Depth depth(HandlerDepth);
+        try {
+            handler();
+        } catch (const Exception& error) {
+            ShowException(error);
+        }
     }
+    if (HandlerDepth == 0)
+        KeepAWindow();
+}
+
+// A player left with no window on the screen would have a program running and nothing to click;
+// the main menu is the way on. Judged once the handler is done, so that a handler that hides one
+// window and shows another leaves the screen as it made it.
+void TApplication::KeepAWindow() {
+    if (!WindowCheckDue)
+        return;
+    WindowCheckDue = false;
+    if (!Ending && Main != nullptr && !AnyFormVisible())
+        Main->Show();
 }
 
 static void ShowBox(const QString& title, const QString& text, QMessageBox::Icon icon) {
-    QMessageBox box(icon, title, text, QMessageBox::Ok);
+    // Owned by the window that raised it, so that the window manager keeps it above that window
+    // and out of the task bar.
+    QMessageBox box(icon, title, text, QMessageBox::Ok, Application->MessageOwner());
+    // The text may be a player's or a file's: shown as it is, never as markup.
+    box.setTextFormat(Qt::PlainText);
     // The forms do not end the program when they close, and neither may the box: closing it as
     // the last such window would make Qt close every form, the game window among them.
     box.setAttribute(Qt::WA_QuitOnClose, false);
@@ -129,29 +185,41 @@ void TApplication::ShowMessage(const QString& text) {
         ShowBox(TitleText, text, QMessageBox::NoIcon);
 }
 
+QWidget* TApplication::MessageOwner() const {
+    if (Active != nullptr && Active->isVisible())
+        return Active;
+    return nullptr;
+}
+
 void TApplication::Activate(TForm* form) {
     if (form == Active)
         return;
+    const QWindow* handle = form->windowHandle();
+    WindowSystem.Requested(form, handle == nullptr || handle != QGuiApplication::focusWindow());
+    form->activateWindow();
+    MakeActive(form);
+}
+
+void TApplication::WindowSystemActivated(TForm* form) {
+    if (WindowSystem.Reported(form) && form->isVisible() && form != Active)
+        MakeActive(form);
+}
+
+void TApplication::MakeActive(TForm* form) {
     Active = form;
     ActivationOrder.erase(std::remove(ActivationOrder.begin(), ActivationOrder.end(), form),
                           ActivationOrder.end());
     ActivationOrder.push_back(form);
-    Requested = form;
-    WindowSystemCaughtUp = false;
-    form->activateWindow();
     Guard([form] { form->FormActivate(); });
 }
 
-void TApplication::WindowSystemActivated(TForm* form) {
-    if (!WindowSystemCaughtUp) {
-        WindowSystemCaughtUp = form == Requested;
-        return;
-    }
-    if (form->isVisible())
-        Activate(form);
-}
-
 void TApplication::FormHidden(TForm* form) {
+    WindowSystem.Forget(form);
+    WindowCheckDue = true;
+    if (HandlerDepth == 0 && Watcher != nullptr) {
+        // Hidden from outside any handler: judged once the current event is done.
+        QTimer::singleShot(0, Watcher.get(), [this] { KeepAWindow(); });
+    }
     if (form != Active)
         return;
     Active = nullptr;

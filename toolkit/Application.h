@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/Activation.h"
 #include "toolkit/Exception.h"
 
 #include <QString>
@@ -11,6 +12,7 @@
 
 class QObject;
 class QEvent;
+class QWidget;
 class TForm;
 
 enum class TMessageKind { Message, Exception };
@@ -46,10 +48,13 @@ public:
     bool AnyFormVisible() const;
 
     // Runs one event handler: an Exception escaping it goes to the exception display and the
-    // program goes on.
+    // program goes on. Once the outermost handler has run, a program left with no window on
+    // the screen shows its main form.
     void Guard(const std::function<void()>& handler);
     void ShowException(const Exception& error);
     void ShowMessage(const QString& text);
+    // The window a message box of the program belongs to.
+    QWidget* MessageOwner() const;
     void SetMessageSink(TMessageSink sink) { Sink = std::move(sink); }
 
     // Activation bookkeeping, fed by the forms and by clicks into them.
@@ -61,14 +66,16 @@ public:
 private:
     class ClickWatcher;
     void Register(TForm* form, std::function<void()> forget);
+    void MakeActive(TForm* form);
+    void KeepAWindow();
+
 
     QString TitleText;
     TForm* Main = nullptr;
     TForm* Active = nullptr;
-    // The window system reports our own activations late, and in between may report windows
-    // shown and hidden again since; its reports count only once it has caught up with ours.
-    TForm* Requested = nullptr;
-    bool WindowSystemCaughtUp = true;
+    TActivationRule WindowSystem;
+    int HandlerDepth = 0;
+    bool WindowCheckDue = false;
     std::vector<TForm*> AllForms;
     std::vector<std::function<void()>> ForgetGlobals;
     std::vector<TForm*> ActivationOrder;  // least recently active first

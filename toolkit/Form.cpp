@@ -6,6 +6,8 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QWindow>
 #include <QScreen>
 
 // The designed window colour, 13160660 as the designer stored it (blue, green, red bytes).
@@ -70,6 +72,7 @@ void TForm::Show() {
     setVisible(true);
     raise();
     Application->Activate(this);
+    FocusTypingBox();
 }
 
 void TForm::Hide() {
@@ -78,27 +81,71 @@ void TForm::Hide() {
 }
 
 void TForm::Close() {
-    Application->Guard([this] { FormClose(); });
     if (this == Application->MainForm()) {
+        // The main form's close ends the program whatever else is open; the other windows'
+        // close handlers are not run.
+        Application->Guard([this] { FormClose(); });
         Application->Terminate();
         return;
     }
-    Hide();
-    // A player who closes the last window on the screen would be left with a program running
-    // and nothing to click; the main menu is the way on.
-    if (Application->ActiveForm() == nullptr && !Application->AnyFormVisible())
-        Application->MainForm()->Show();
+    Application->Guard([this] {
+        Application->Guard([this] { FormClose(); });
+        Hide();
+    });
+}
+
+void TForm::SetOwner(TForm* owner) {
+    if (owner == Owner || owner == this)
+        return;
+    Owner = owner;
+    if (owner == nullptr) {
+        if (windowHandle() != nullptr)
+            windowHandle()->setTransientParent(nullptr);
+        return;
+    }
+    // Native windows now, so that the owner is known to the window manager before the dialog
+    // is first mapped.
+    winId();
+    owner->winId();
+    windowHandle()->setTransientParent(owner->windowHandle());
+}
+
+QWidget* TForm::TypingBox() const {
+    for (auto* box : findChildren<QLineEdit*>()) {
+        if (box->isEnabled() && !box->isReadOnly() && (box->focusPolicy() & Qt::TabFocus) != 0)
+            return box;
+    }
+    return nullptr;
+}
+
+void TForm::FocusTypingBox() {
+    if (QWidget* box = TypingBox(); box != nullptr && !box->hasFocus())
+        box->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 bool TForm::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate && Application != nullptr)
+    if (event->type() == QEvent::WindowActivate && Application != nullptr) {
         Application->WindowSystemActivated(this);
+        FocusTypingBox();
+    }
     return QWidget::event(event);
+}
+
+void TForm::focusInEvent(QFocusEvent* event) {
+    // A click on an empty part of the window, or the window coming back from a message box,
+    // gives the focus to the window itself; the typed keys belong in its box.
+    if (TypingBox() != nullptr) {
+        FocusTypingBox();
+        return;
+    }
+    QWidget::focusInEvent(event);
 }
 
 void TForm::closeEvent(QCloseEvent* event) {
     // The window system asks; the form decides, as the close box and Alt+F4 run the same Close.
     event->ignore();
+    if (Application == nullptr || Application->Terminated())
+        return;
     Close();
 }
 

@@ -33,6 +33,12 @@ public:
 
     QString Caption() const { return windowTitle(); }
     void SetFrame(const TFrame& frame);
+    // A dialog of `owner`: the window manager keeps it above its owner and gives the two one
+    // task-bar entry. It stays non-modal.
+    void SetOwner(TForm* owner);
+    // The edit box of the window that takes the typed text, if the window has one.
+    QWidget* TypingBox() const;
+    void FocusTypingBox();
 
     virtual void FormCreate() {}
     virtual void FormActivate() {}
@@ -42,10 +48,12 @@ public:
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FitToContent();
+    TForm* Owner = nullptr;
     bool Placed = false;
     bool FitsContent = false;
 };

@@ -2,11 +2,20 @@
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -118,9 +127,154 @@ TEST_F(Activation, ClosingTheLastVisibleWindowShowsTheMainForm) {
     B->close();
     EXPECT_TRUE(A->isVisible());
     EXPECT_EQ(Application->ActiveForm(), A);
-    // Hiding is not closing: a window that hides itself on the way to another stays hidden.
-    A->Hide();
+}
+
+// However the last window goes, by its close box or by a handler hiding it, the main form comes
+// back; a handler that hides one window and shows another shows nothing more.
+TEST_F(Activation, NoWayOfHidingLeavesTheProgramWithoutAWindow) {
+    B->Show();
+    C->Show();
+    B->Picture->OnClick = [this] { B->Hide(); };
+    C->Picture->OnClick = [this] {
+        C->Hide();
+        B->Show();
+    };
+    QTest::mouseClick(C->Picture, Qt::LeftButton);
     EXPECT_FALSE(A->isVisible());
+    EXPECT_TRUE(B->isVisible());
+    QTest::mouseClick(B->Picture, Qt::LeftButton);
+    EXPECT_TRUE(A->isVisible());
+    EXPECT_EQ(Application->ActiveForm(), A);
+    EXPECT_FALSE(Application->Terminated());
+}
+
+class Closer : public Probe {
+public:
+    void FormClose() override { ++Closes; }
+    int Closes = 0;
+};
+
+// Closing the main form ends the message loop whatever else is open, and does not run the other
+// windows' close handlers (which would bring the main menu back instead).
+TEST(Quitting, ClosingTheMainFormEndsTheRunningLoop) {
+    for (int others = 0; others <= 2; ++others) {
+        TApplication app;
+        Application = &app;
+        Application->Initialize();
+        Closer* main = nullptr;
+        Closer* dialog = nullptr;
+        Closer* about = nullptr;
+        Application->CreateForm(main);
+        Application->CreateForm(dialog);
+        Application->CreateForm(about);
+        main->Show();
+        if (others >= 1)
+            about->Show();
+        if (others >= 2)
+            dialog->Show();
+        main->Picture->OnClick = [main] { main->Close(); };
+        bool hung = false;
+        QTimer::singleShot(0, main, [main] { QTest::mouseClick(main->Picture, Qt::LeftButton); });
+        // Only so that a regression fails here instead of hanging the suite.
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [&hung] {
+            hung = true;
+            QCoreApplication::exit(1);
+        });
+        watchdog.start(20000);
+        EXPECT_EQ(QApplication::exec(), 0) << others << " other windows open";
+        EXPECT_FALSE(hung);
+        EXPECT_TRUE(Application->Terminated());
+        EXPECT_EQ(dialog->Closes + about->Closes, 0);
+    }
+    Application = nullptr;
+}
+
+// The window system's reports against the program's own requests, in the orders they arrive in.
+// Each step is the program asking for a window ('+', or '=' where the window system has it active
+// already and so sends no report), the window system reporting one ('?'), or a window hidden
+// ('-'); a report is followed by whether it is the player's own switch.
+struct ActivationOrder {
+    const char* Name;
+    std::vector<std::pair<std::string, bool>> Steps;
+};
+
+class ActivationRule : public testing::TestWithParam<ActivationOrder> {};
+
+TEST_P(ActivationRule, CountsThePlayersSwitchesAndNoStaleReport) {
+    TActivationRule rule;
+    int index = 0;
+    for (const auto& [step, playersSwitch] : GetParam().Steps) {
+        const void* window = reinterpret_cast<const void*>(static_cast<std::uintptr_t>(step[1]));
+        switch (step[0]) {
+        case '+': rule.Requested(window, true); break;
+        case '=': rule.Requested(window, false); break;
+        case '-': rule.Forget(window); break;
+        case '?':
+            EXPECT_EQ(rule.Reported(window), playersSwitch) << "step " << index << ": " << step;
+            break;
+        default: FAIL() << step;
+        }
+        ++index;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EventOrders, ActivationRule,
+    testing::Values(
+        ActivationOrder{"ProgramShowConfirmed", {{"+A", false}, {"?A", false}}},
+        ActivationOrder{"LateReportForAnEarlierWindow",
+                        {{"+A", false}, {"+B", false}, {"?A", false}, {"?B", false}}},
+        ActivationOrder{"AltTabAfterTheProgramCaughtUp",
+                        {{"+A", false}, {"+B", false}, {"?B", false}, {"?A", true}}},
+        ActivationOrder{"TitleBarClickBeforeAnyRequest", {{"?B", true}, {"?A", true}}},
+        // A click asks for the window and the window manager focuses it too: counted once.
+        ActivationOrder{"ClickIntoAnotherWindow",
+                        {{"+A", false}, {"?A", false}, {"+B", false}, {"?B", false}}},
+        // A request the window system never answers must not swallow a later switch.
+        ActivationOrder{"UnansweredRequestOvertaken",
+                        {{"+A", false}, {"+B", false}, {"?B", false}, {"?A", true}, {"?B", true}}},
+        ActivationOrder{"AlreadyActiveGetsNoReport",
+                        {{"=A", false}, {"+B", false}, {"?B", false}, {"?A", true}}},
+        ActivationOrder{"AltTabWhileARequestIsOnItsWay",
+                        {{"+A", false}, {"?C", true}, {"?A", true}}},
+        ActivationOrder{"HiddenWindowsRequestForgotten",
+                        {{"+A", false}, {"+B", false}, {"-B", false}, {"?A", false}, {"?B", true}}},
+        ActivationOrder{"RequestedAgainAfterAnotherWindow",
+                        {{"+A", false}, {"+B", false}, {"+A", false}, {"?B", false}, {"?A", false}}}),
+    [](const testing::TestParamInfo<ActivationOrder>& info) { return info.param.Name; });
+
+// Through the application: a late report never undoes the program's activation, a switch of
+// the player's runs the window's activation handler.
+TEST_F(Activation, WindowSystemReportsAgainstTheProgramsOwnActivations) {
+    A->Show();
+    B->Show();
+    Application->WindowSystemActivated(A);  // late: the answer to A's own show
+    EXPECT_EQ(Application->ActiveForm(), B);
+    EXPECT_EQ(A->Activations, 1);
+    Application->WindowSystemActivated(A);  // Alt+Tab back to A
+    EXPECT_EQ(Application->ActiveForm(), A);
+    EXPECT_EQ(A->Activations, 2);
+    Application->WindowSystemActivated(B);  // title-bar click on B, with nothing asked since
+    EXPECT_EQ(Application->ActiveForm(), B);
+    EXPECT_EQ(B->Activations, 2);
+}
+
+// The only box of a window that takes text keeps the keys, whatever the player clicked in it.
+TEST_F(Activation, TheTypingBoxKeepsTheFocus) {
+    A->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(A));
+    EXPECT_TRUE(A->Field->hasFocus());
+    const QPoint emptyPart(A->width() - 5, A->height() - 5);
+    QTest::mouseClick(A, Qt::LeftButton, {}, emptyPart);
+    EXPECT_TRUE(A->Field->hasFocus());
+    QTest::mouseClick(A->Picture, Qt::LeftButton);
+    EXPECT_TRUE(A->Field->hasFocus());
+    A->setFocus();  // as the window gets it back from a message box
+    EXPECT_TRUE(A->Field->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), "Ola");
+    EXPECT_EQ(A->Field->text(), "Ola");
 }
 
 TEST_F(Activation, AnExceptionInAHandlerIsShownAndTheProgramGoesOn) {
@@ -147,6 +301,27 @@ TEST_F(Activation, HiddenWindowsKeepTheirTexts) {
     A->Hide();
     A->Show();
     EXPECT_EQ(A->Field->text(), "Ala");
+}
+
+// A real message box: above the window that raised it, and a file's text in it shown as it is.
+TEST_F(Activation, MessageBoxBelongsToItsWindowAndShowsPlainText) {
+    Application->SetMessageSink({});
+    B->Show();
+    const QString message = "''<b>'' is not a valid integer value";
+    QString shown;
+    QWidget* owner = nullptr;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        owner = box->parentWidget();
+        if (auto* label = box->findChild<QLabel*>("qt_msgbox_label"))
+            shown = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        box->accept();
+    });
+    Application->ShowException(EConvertError(message));
+    EXPECT_EQ(owner, B);
+    EXPECT_EQ(shown, message);
 }
 
 TEST_F(Activation, MessageBoxUsesTheSink) {
