@@ -43,7 +43,7 @@ void TForm9::FormActivate() {
         for (int place = 0; place < 3; ++place) {
             const QString name = FromCodePage(entries[place].Name).remove(QChar(u'\n'));
             NameLabels[column][place]->setText(name);
-            NameLabels[column][place]->setToolTip(name);
+            NameLabels[column][place]->setToolTip(PlainToolTip(name));
             ScoreLabels[column][place]->setText(FromCodePage(entries[place].ScoreText));
         }
     }

@@ -3,6 +3,7 @@
 #include "toolkit/Accessible.h"
 #include "toolkit/Application.h"
 #include "toolkit/Pictures.h"
+#include "toolkit/Text.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -50,7 +51,10 @@ void TImage::RunClick() {
     Application->Guard(handler);
 }
 
-TLabel::TLabel(QWidget* parent) : QLabel(parent) {}
+void TImage::SetHint(const QString& hint) { setToolTip(PlainToolTip(hint)); }
+
+// A label may show a player's name or a file's text: never taken for markup.
+TLabel::TLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
 void TLabel::setText(const QString& text) {
     QLabel::setText(text);

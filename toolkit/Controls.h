@@ -24,7 +24,7 @@ public:
     void setPicture(const QString& name);
     bool Transparent() const { return IsTransparent; }
     void setTransparent(bool transparent) { IsTransparent = transparent; }
-    void SetHint(const QString& hint) { setToolTip(hint); }
+    void SetHint(const QString& hint);
 
     std::function<void()> OnClick;
 

@@ -1,5 +1,9 @@
 #include "toolkit/Application.h"
+#include "toolkit/Controls.h"
 #include "toolkit/Text.h"
+
+#include <QAccessible>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -81,3 +85,22 @@ TEST(CodePage, ConverterIsThere) {
 }
 
 }  // namespace
+
+// Players' names and files' texts that look like markup are shown as typed, in labels and hints.
+class ShownAsTyped : public testing::TestWithParam<const char*> {};
+
+TEST_P(ShownAsTyped, InALabelAndItsHint) {
+    const QString text = QString::fromUtf8(GetParam());
+    TLabel label;
+    label.setText(text);
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(&label);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text(QAccessible::Name), text);
+    QTextDocument hint;
+    hint.setHtml(PlainToolTip(text));
+    EXPECT_EQ(hint.toPlainText(), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ShownAsTyped,
+                         testing::Values("<i>Ala</i> &amp;", "<b>", "a < b & c > d",
+                                         "Żółć <br> Łukasz", "&lt;", "Anonim"));
