@@ -49,6 +49,22 @@ QPixmap Load(const QString& name, qreal scale) {
 
 }  // namespace
 
+// Drawn at the display's own scale. At 1 and 2 a drawn set fits pixel for pixel; any other scale
+// is made from the nearest set above it, resampled smoothly once here, because the painter would
+// otherwise stretch it pixel by pixel.
+QPixmap AtScale(const QString& name, qreal scale) {
+    QPixmap pixmap = Load(name, scale);
+    if (pixmap.isNull() && scale > 1)
+        pixmap = Load(name, 1.0);
+    if (pixmap.isNull() || qFuzzyCompare(scale, pixmap.devicePixelRatio()))
+        return pixmap;
+    const QSizeF logical = pixmap.deviceIndependentSize();
+    const QSize device(qRound(logical.width() * scale), qRound(logical.height() * scale));
+    QPixmap scaled = pixmap.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(scale);
+    return scaled;
+}
+
 QImage DecodeJpeg(const QByteArray& data) {
     jpeg_decompress_struct info{};
     ErrorManager errors{};
@@ -91,14 +107,10 @@ const QPixmap& Get(const QString& name) {
     }
     QHash<QString, QPixmap>& cache = *pictures;
     const qreal scale = qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0;
-    const QString key = scale > 1 ? name + QStringLiteral("@2x") : name;
+    const QString key = name + QLatin1Char('@') + QString::number(scale);
     auto it = cache.find(key);
-    if (it == cache.end()) {
-        QPixmap pixmap = Load(name, scale);
-        if (pixmap.isNull() && scale > 1)
-            pixmap = Load(name, 1.0);
-        it = cache.insert(key, pixmap);
-    }
+    if (it == cache.end())
+        it = cache.insert(key, AtScale(name, scale));
     return *it;
 }
 
