@@ -26,7 +26,10 @@
 
 #include <QtGlobal>
 
-static void LoadResources() { Q_INIT_RESOURCE(pictures); }
+static void LoadResources() {
+    Q_INIT_RESOURCE(pictures);
+    Q_INIT_RESOURCE(icons);
+}
 
 void StartProgram() {
     LoadResources();
