@@ -3,6 +3,7 @@
 #include "toolkit/Application.h"
 
 #include <QApplication>
+#include <QStringList>
 
 #include <fontconfig/fontconfig.h>
 
@@ -11,23 +12,47 @@
 #include <thread>
 #include <unistd.h>
 
-// Without a display Qt aborts with a long trace; a player only needs to know why.
-static void ReportMissingDisplay(QtMsgType type, const QMessageLogContext&, const QString&) {
-    if (type != QtFatalMsg)
+namespace {
+
+// What Qt said while connecting to the display, kept back unless the connection fails.
+QStringList StartupMessages;
+
+bool NoDisplay() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
+        return false;
+    return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// Without a display Qt aborts with a long trace; a player only needs to know why. Any other
+// failure keeps Qt's own words: the hint would send the player looking in the wrong place.
+void ReportStartupFailure(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtFatalMsg) {
+        StartupMessages.append(message);
         return;
-    std::fputs("quellow: no display to open the game window on (is DISPLAY or WAYLAND_DISPLAY "
-               "set?)\n",
-               stderr);
+    }
+    if (NoDisplay()) {
+        std::fputs("quellow: no display to open the game window on (is DISPLAY or "
+                   "WAYLAND_DISPLAY set?)\n",
+                   stderr);
+    } else {
+        StartupMessages.append(message);
+        for (const QString& line : StartupMessages)
+            std::fprintf(stderr, "quellow: %s\n", line.toLocal8Bit().constData());
+    }
     _exit(1);
 }
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // Reading the system's font configuration is the dearest step of start-up; it runs beside
     // the connection to the display instead of after it.
     std::thread fontConfiguration([] { FcInit(); });
-    const QtMessageHandler previous = qInstallMessageHandler(ReportMissingDisplay);
+    const QtMessageHandler previous = qInstallMessageHandler(ReportStartupFailure);
     QApplication qtApplication(argc, argv);
     qInstallMessageHandler(previous);
+    StartupMessages.clear();
     fontConfiguration.join();
     // Lets the desktop match the windows with the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("pl.wradolenka.Wradolenka"));
@@ -43,6 +68,6 @@ int main(int argc, char** argv) {
         return Application->Run();
     } catch (const Exception& error) {
         Application->ShowException(error);
-        return 0;
+        return 1;
     }
 }
