@@ -11,6 +11,15 @@
 #   e2e_screenshot NAME          save a PNG of the screen to $E2E_ARTIFACTS/NAME.png
 #   e2e_wait_exit STATUS         wait for the program to end and check its exit status
 #   e2e_fail MESSAGE             screenshot, print and stop with failure
+# Under a window manager (see the functions at the end of this file):
+#   e2e_start_wm                 start openbox on the test display, before e2e_start
+#   e2e_close CAPTION            the close box, as the window manager's WM_DELETE_WINDOW message
+#   e2e_activate CAPTION         make a window active as a task-bar click does
+#   e2e_alt_tab                  Alt+Tab, as the player presses it
+#   e2e_click_title CAPTION      click the title bar of that window's frame
+#   e2e_active                   caption of the window the window manager has active
+#   e2e_expect_above TOP BOTTOM  window TOP is stacked above window BOTTOM
+#   e2e_window_shot CAPTION NAME save a PNG of that window's client area, print its path
 # Captions are matched exactly; Polish captions work (UTF-8).
 
 set -euo pipefail
@@ -21,9 +30,11 @@ mkdir -p "$E2E_ARTIFACTS"
 E2E_WORK=$(mktemp -d)
 E2E_PID=
 E2E_XVFB_PID=
+E2E_WM_PID=
 
 e2e_cleanup() {
     [ -n "$E2E_PID" ] && kill "$E2E_PID" 2>/dev/null || true
+    [ -n "$E2E_WM_PID" ] && kill "$E2E_WM_PID" 2>/dev/null || true
     [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null || true
     rm -rf "$E2E_WORK"
 }
@@ -79,10 +90,11 @@ e2e_window() {
 
 e2e_visible() {
     local id
-    # Qt keeps an unnamed helper window of its own; only named windows are the program's.
+    # Qt keeps an unnamed helper window of its own; only named windows are the program's. A
+    # window manager's own window may match the search too.
     for id in $(xdotool search --onlyvisible --pid "$E2E_PID" --name '' 2>/dev/null); do
         xdotool getwindowname "$id"
-    done | grep -v '^$' | sort || true
+    done | grep -v -e '^$' -e '^Openbox$' | sort || true
 }
 
 e2e_click() {
@@ -147,4 +159,92 @@ e2e_wait_exit() {
     wait "$E2E_PID" || status=$?
     E2E_PID=
     [ "$status" = "$expected" ] || e2e_fail "exit status $status, expected $expected"
+}
+
+# --- Under a real window manager -----------------------------------------------------------
+
+E2E_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# The system's interpreter, which has the Debian package's X library.
+E2E_PYTHON=/usr/bin/python3
+[ -x "$E2E_PYTHON" ] || E2E_PYTHON=python3
+
+# openbox with its default key bindings (Alt+Tab among them) and an empty menu; ends with the
+# test through its process id.
+e2e_start_wm() {
+    [ -n "${DISPLAY_STARTED:-}" ] || { e2e_start_display; DISPLAY_STARTED=1; }
+    mkdir -p "$E2E_WORK/.wm"
+    HOME="$E2E_WORK/.wm" XDG_CONFIG_HOME="$E2E_WORK/.wm" openbox --sm-disable \
+        >"$E2E_ARTIFACTS/$E2E_NAME-openbox.log" 2>&1 &
+    E2E_WM_PID=$!
+    for _ in $(seq 1 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    e2e_fail "openbox did not start"
+}
+
+# Runs the X helper with the window id of CAPTION; extra arguments follow.
+e2e_x() {
+    local action=$1 id
+    shift
+    id=$(e2e_window "$1")
+    shift
+    "$E2E_PYTHON" "$E2E_LIB_DIR/xwin.py" "$action" "$id" "$@" || e2e_fail "$action failed"
+}
+
+e2e_close() {
+    e2e_x close "$1"
+    sleep 0.3
+}
+
+e2e_activate() {
+    local id
+    id=$(e2e_window "$1")
+    xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowactivate "$id"
+    sleep 0.3
+}
+
+e2e_alt_tab() {
+    xdotool key --delay 80 alt+Tab
+    sleep 0.4
+}
+
+e2e_click_title() {
+    local id x y
+    id=$(e2e_window "$1")
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    # X and Y are the client's top left on the screen; the title bar is just above it.
+    x=$((X + 40))
+    y=$((Y - 8))
+    xdotool mousemove --sync "$x" "$y" click 1
+    sleep 0.3
+}
+
+e2e_active() {
+    local id
+    id=$(xdotool getactivewindow 2>/dev/null) || return 0
+    xdotool getwindowname "$id" 2>/dev/null || true
+}
+
+e2e_expect_active() {
+    local actual
+    for _ in $(seq 1 40); do
+        actual=$(e2e_active)
+        [ "$actual" = "$1" ] && return 0
+        sleep 0.05
+    done
+    e2e_fail "active window \"$actual\", expected \"$1\""
+}
+
+e2e_expect_above() {
+    local bottom
+    bottom=$(e2e_window "$2")
+    e2e_x above "$1" "$bottom"
+}
+
+e2e_window_shot() {
+    local id path="$E2E_ARTIFACTS/$2.png"
+    id=$(e2e_window "$1")
+    import -window "$id" "$path" 2>/dev/null || e2e_fail "no screenshot of $1"
+    echo "$path"
 }

@@ -1,0 +1,88 @@
+"""X11 requests the end-to-end tests make as the window manager or the player would.
+
+    xwin.py close ID                 WM_DELETE_WINDOW to ID, as the window manager sends it
+    xwin.py above ID BELOW           ID is stacked above BELOW by the window manager
+    xwin.py owner ID OWNER           ID is transient for OWNER
+    xwin.py icon ID                  ID carries an icon in _NET_WM_ICON
+    xwin.py contrast PNG X Y W H MIN the darkest and lightest pixels of that part of the picture
+                                     differ by at least the contrast ratio MIN
+"""
+import subprocess
+import sys
+
+from Xlib import X, display, protocol
+
+
+def fail(message):
+    print(f"xwin: {message}", file=sys.stderr)
+    sys.exit(1)
+
+
+def close(d, window):
+    protocols = d.intern_atom("WM_PROTOCOLS")
+    delete = d.intern_atom("WM_DELETE_WINDOW")
+    supported = window.get_wm_protocols() or []
+    if delete not in supported:
+        fail("the window does not take WM_DELETE_WINDOW")
+    event = protocol.event.ClientMessage(window=window, client_type=protocols,
+                                         data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+    window.send_event(event, event_mask=X.NoEventMask)
+    d.flush()
+
+
+def above(d, window, below):
+    root = d.screen().root
+    stacking = root.get_full_property(d.intern_atom("_NET_CLIENT_LIST_STACKING"), X.AnyPropertyType)
+    order = list(stacking.value) if stacking else []
+    if window.id not in order or below.id not in order:
+        fail(f"not both managed: {window.id:#x}, {below.id:#x} in {[hex(i) for i in order]}")
+    if order.index(window.id) < order.index(below.id):
+        fail(f"{window.id:#x} is below {below.id:#x}")
+
+
+def owner(d, window, expected):
+    transient = window.get_wm_transient_for()
+    if transient is None or transient.id != expected.id:
+        fail(f"transient for {transient.id if transient else None}, expected {expected.id:#x}")
+
+
+def icon(d, window):
+    prop = window.get_full_property(d.intern_atom("_NET_WM_ICON"), X.AnyPropertyType)
+    if prop is None or len(prop.value) < 2 + 16 * 16:
+        fail("no _NET_WM_ICON")
+
+
+def luminance(rgb):
+    def channel(c):
+        c = c / 255
+        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (channel(c) for c in rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(png, x, y, w, h, minimum):
+    text = subprocess.run(["convert", png, "-crop", f"{w}x{h}+{x}+{y}", "+repage",
+                           "-depth", "8", "txt:-"], capture_output=True, text=True, check=True).stdout
+    levels = []
+    for line in text.splitlines()[1:]:
+        colour = line.split("(", 1)[1].split(")", 1)[0].split(",")[:3]
+        levels.append(luminance([float(c) for c in colour]))
+    if not levels:
+        fail(f"nothing at {w}x{h}+{x}+{y} of {png}")
+    ratio = (max(levels) + 0.05) / (min(levels) + 0.05)
+    if ratio < minimum:
+        fail(f"contrast {ratio:.2f}:1 at {w}x{h}+{x}+{y} of {png}, expected at least {minimum}:1")
+
+
+def main():
+    action, args = sys.argv[1], sys.argv[2:]
+    if action == "contrast":
+        contrast(args[0], *(int(a) for a in args[1:5]), float(args[5]))
+        return
+    d = display.Display()
+    windows = [d.create_resource_object("window", int(a, 0)) for a in args]
+    {"close": close, "above": above, "owner": owner, "icon": icon}[action](d, *windows)
+    d.close()
+
+
+main()
