@@ -98,9 +98,13 @@ void TForm::SetOwner(TForm* owner) {
     if (owner == Owner || owner == this)
         return;
     Owner = owner;
+    // Only a dialog is marked transient for its owner on X11.
+    const bool wasVisible = isVisible();
+    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | (owner ? Qt::Dialog : Qt::Window));
     if (owner == nullptr) {
         if (windowHandle() != nullptr)
             windowHandle()->setTransientParent(nullptr);
+        setVisible(wasVisible);
         return;
     }
     // Native windows now, so that the owner is known to the window manager before the dialog
@@ -108,6 +112,7 @@ void TForm::SetOwner(TForm* owner) {
     winId();
     owner->winId();
     windowHandle()->setTransientParent(owner->windowHandle());
+    setVisible(wasVisible);
 }
 
 QWidget* TForm::TypingBox() const {

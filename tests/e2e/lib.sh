@@ -176,7 +176,7 @@ e2e_start_wm() {
     HOME="$E2E_WORK/.wm" XDG_CONFIG_HOME="$E2E_WORK/.wm" openbox --sm-disable \
         >"$E2E_ARTIFACTS/$E2E_NAME-openbox.log" 2>&1 &
     E2E_WM_PID=$!
-    for _ in $(seq 1 200); do
+    for _ in $(seq 1 600); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         sleep 0.05
     done
@@ -205,7 +205,12 @@ e2e_activate() {
 }
 
 e2e_alt_tab() {
-    xdotool key --delay 80 alt+Tab
+    # Held as a player holds it: openbox switches when Alt is let go.
+    xdotool keydown Alt_L
+    sleep 0.1
+    xdotool key Tab
+    sleep 0.1
+    xdotool keyup Alt_L
     sleep 0.4
 }
 
