@@ -116,7 +116,10 @@ sys.exit(0 if data[7012:].startswith(b"<i>Ala</i> &amp;2") else f"saved {data[70
 PY
 e2e_click "Quellow" 199 136                    # WYNIKI
 e2e_expect_visible "Wyniki"
-e2e_window_shot "Wyniki" wm-viewer-markup-name >/dev/null
+# As typed, the name is some 90 pixels wide; taken for markup it would be "Ala &", a third of it.
+shot=$(e2e_window_shot "Wyniki" wm-viewer-markup-name)
+"$E2E_PYTHON" "$E2E_LIB_DIR/xwin.py" inked "$shot" 24 120 100 13 70 ||
+    e2e_fail "the name was not shown as typed"
 e2e_click "Wyniki" 223 320                     # POWRÓT
 e2e_click "Quellow" 199 232                    # WYJŚCIE
 e2e_wait_exit 0

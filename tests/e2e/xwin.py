@@ -6,6 +6,7 @@
     xwin.py icon ID                  ID carries an icon in _NET_WM_ICON
     xwin.py contrast PNG X Y W H MIN the darkest and lightest pixels of that part of the picture
                                      differ by at least the contrast ratio MIN
+    xwin.py inked PNG X Y W H MIN    the dark pixels of that part span MIN pixels across or more
 """
 import subprocess
 import sys
@@ -60,13 +61,24 @@ def luminance(rgb):
     return 0.2126 * r + 0.7152 * g + 0.0722 * b
 
 
-def contrast(png, x, y, w, h, minimum):
+def pixels(png, x, y, w, h):
     text = subprocess.run(["convert", png, "-crop", f"{w}x{h}+{x}+{y}", "+repage",
                            "-depth", "8", "txt:-"], capture_output=True, text=True, check=True).stdout
-    levels = []
     for line in text.splitlines()[1:]:
+        column = int(line.split(",", 1)[0])
         colour = line.split("(", 1)[1].split(")", 1)[0].split(",")[:3]
-        levels.append(luminance([float(c) for c in colour]))
+        yield column, luminance([float(c) for c in colour])
+
+
+def inked(png, x, y, w, h, minimum):
+    columns = [column for column, level in pixels(png, x, y, w, h) if level < 0.2]
+    span = max(columns) - min(columns) + 1 if columns else 0
+    if span < minimum:
+        fail(f"text spans {span} pixels at {w}x{h}+{x}+{y} of {png}, expected at least {minimum}")
+
+
+def contrast(png, x, y, w, h, minimum):
+    levels = [level for _, level in pixels(png, x, y, w, h)]
     if not levels:
         fail(f"nothing at {w}x{h}+{x}+{y} of {png}")
     ratio = (max(levels) + 0.05) / (min(levels) + 0.05)
@@ -76,8 +88,9 @@ def contrast(png, x, y, w, h, minimum):
 
 def main():
     action, args = sys.argv[1], sys.argv[2:]
-    if action == "contrast":
-        contrast(args[0], *(int(a) for a in args[1:5]), float(args[5]))
+    if action in ("contrast", "inked"):
+        {"contrast": contrast, "inked": inked}[action](args[0], *(int(a) for a in args[1:5]),
+                                                     float(args[5]))
         return
     d = display.Display()
     windows = [d.create_resource_object("window", int(a, 0)) for a in args]
