@@ -20,7 +20,6 @@ public:
     bool Reported(const void* window);
     // A hidden window's request will be answered, if at all, for a window that is gone.
     void Forget(const void* window);
-    bool Settled() const { return Pending.empty(); }
 
 private:
     std::vector<const void*> Pending;  // oldest first, each window at most once

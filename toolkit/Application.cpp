@@ -6,9 +6,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
-#include <QPalette>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QWindow>
@@ -17,9 +17,8 @@
 
 TApplication* Application = nullptr;
 
-// A press into a window of the program is the player making it the active one; the window
-// system's own focus events are not used, because they arrive late and out of order on some
-// displays and never on the offscreen platform.
+// A press into a window of the program is the player making it the active one, at once: the
+// window system's report of it comes later, and on some platforms never.
 class TApplication::ClickWatcher : public QObject {
 public:
     explicit ClickWatcher(TApplication& owner) : Owner(owner) {}
