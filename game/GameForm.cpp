@@ -165,7 +165,6 @@ void TGameForm::CheckWordComplete(const QStringList& letters) {
     ClearBoard();
     if (Label8->text() == IntToStr(LastLevel)) {
         HandOffPoints();
-        Row.Congratulations()->SetOwner(this);
         Row.Congratulations()->Show();
     }
     // Downwards, so that a level just raised is not raised again by a later test.
@@ -199,7 +198,6 @@ void TGameForm::FormKeyPress(QChar& key) {
 }
 
 void TGameForm::Image1Click() {
-    Row.GuessDialog()->SetOwner(this);
     Row.GuessDialog()->Show();
 }
 

@@ -24,6 +24,7 @@ TWordGuessForm::TWordGuessForm(Difficulty difficulty) : Row(RowOf(difficulty)) {
     Image1->OnClick = [this] { Image1Click(); };
     Image2->OnClick = [this] { Image2Click(); };
     SetFrame({TFrame::Fixed, DialogOuterWidth, DialogOuterHeight, Row.GuessIcons});
+    SetOwner(Row.Game());
 }
 
 void TWordGuessForm::FormActivate() {

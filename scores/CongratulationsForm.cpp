@@ -10,6 +10,7 @@ TCongratulationsForm::TCongratulationsForm(Difficulty difficulty) : Level(diffic
     setupUi(this);
     const TScoreWindowsRow& row = ScoreWindows(difficulty);
     SetFrame(row.CongratulationsFrame);
+    SetOwner(RowOf(difficulty).Game());
     Image2->move(row.BannerLeft, Image2->y());
     Image1->move(Image1->x(), row.FinishedTop);
     Image3->setPicture(QString::fromUtf8(row.DifficultyPicture));

@@ -69,6 +69,10 @@ void TForm::Show() {
         }
         Placed = true;
     }
+    if (Owner != nullptr && Owner->windowHandle() != nullptr) {
+        create();
+        windowHandle()->setTransientParent(Owner->windowHandle());
+    }
     setVisible(true);
     raise();
     Application->Activate(this);
@@ -95,24 +99,10 @@ void TForm::Close() {
 }
 
 void TForm::SetOwner(TForm* owner) {
-    if (owner == Owner || owner == this)
-        return;
-    Owner = owner;
-    // Only a dialog is marked transient for its owner on X11.
-    const bool wasVisible = isVisible();
-    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | (owner ? Qt::Dialog : Qt::Window));
-    if (owner == nullptr) {
-        if (windowHandle() != nullptr)
-            windowHandle()->setTransientParent(nullptr);
-        setVisible(wasVisible);
-        return;
-    }
-    // Native windows now, so that the owner is known to the window manager before the dialog
-    // is first mapped.
-    winId();
-    owner->winId();
-    windowHandle()->setTransientParent(owner->windowHandle());
-    setVisible(wasVisible);
+    Owner = owner != this ? owner : nullptr;
+    // Only a dialog is marked transient for its owner on X11. Set before the window exists:
+    // changing the type of a window already made remakes it.
+    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | (Owner ? Qt::Dialog : Qt::Window));
 }
 
 QWidget* TForm::TypingBox() const {

@@ -34,7 +34,7 @@ public:
     QString Caption() const { return windowTitle(); }
     void SetFrame(const TFrame& frame);
     // A dialog of `owner`: the window manager keeps it above its owner and gives the two one
-    // task-bar entry. It stays non-modal.
+    // task-bar entry. It stays non-modal. Called while the window is being made.
     void SetOwner(TForm* owner);
     // The edit box of the window that takes the typed text, if the window has one.
     QWidget* TypingBox() const;

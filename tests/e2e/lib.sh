@@ -35,7 +35,10 @@ E2E_WM_PID=
 e2e_cleanup() {
     [ -n "$E2E_PID" ] && kill "$E2E_PID" 2>/dev/null || true
     [ -n "$E2E_WM_PID" ] && kill "$E2E_WM_PID" 2>/dev/null || true
-    [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null || true
+    if [ -n "$E2E_XVFB_PID" ]; then
+        # Gone before the next run may be given the same display number.
+        kill "$E2E_XVFB_PID" 2>/dev/null && wait "$E2E_XVFB_PID" 2>/dev/null || true
+    fi
     rm -rf "$E2E_WORK"
 }
 trap e2e_cleanup EXIT
@@ -180,12 +183,22 @@ E2E_PYTHON=/usr/bin/python3
 e2e_start_wm() {
     [ -n "${DISPLAY_STARTED:-}" ] || { e2e_start_display; DISPLAY_STARTED=1; }
     mkdir -p "$E2E_WORK/.wm"
-    HOME="$E2E_WORK/.wm" XDG_CONFIG_HOME="$E2E_WORK/.wm" openbox --sm-disable \
-        >"$E2E_ARTIFACTS/$E2E_NAME-openbox.log" 2>&1 &
-    E2E_WM_PID=$!
-    for _ in $(seq 1 600); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.05
+    : >"$E2E_ARTIFACTS/$E2E_NAME-openbox.log"
+    local attempt
+    for attempt in 1 2 3; do
+        HOME="$E2E_WORK/.wm" XDG_CONFIG_HOME="$E2E_WORK/.wm" openbox --sm-disable \
+            >>"$E2E_ARTIFACTS/$E2E_NAME-openbox.log" 2>&1 &
+        E2E_WM_PID=$!
+        for _ in $(seq 1 400); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+            # Now and then it cannot open a display that has only just started: try again.
+            kill -0 "$E2E_WM_PID" 2>/dev/null || break
+            sleep 0.05
+        done
+        kill "$E2E_WM_PID" 2>/dev/null || true
+        wait "$E2E_WM_PID" 2>/dev/null || true
+        E2E_WM_PID=
+        sleep 0.5
     done
     e2e_fail "openbox did not start"
 }
