@@ -22,7 +22,8 @@ open_word_dialog() {
     press "Quellow" 199 96                 # NOWA GRA
     e2e_click "Poziom Trudnosci" 111 88        # ŁATWY
     e2e_click "$easy" 268 120                  # ZNAM HASŁO
-    e2e_close "$easy"                          # the game's close box shows the main menu
+    press "$easy" 460 320                      # GŁÓWNE MENU
+    e2e_click "Zapisanie wyniku" 231 80        # NIE: the game goes, the main menu comes
     e2e_window "Quellow" >/dev/null
     e2e_window "Znam hasło" >/dev/null
 }

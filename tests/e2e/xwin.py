@@ -1,6 +1,7 @@
 """X11 requests the end-to-end tests make as the window manager or the player would.
 
-    xwin.py close ID                 WM_DELETE_WINDOW to ID, as the window manager sends it
+    xwin.py close ID                 the close box: WM_DELETE_WINDOW to ID, from the window manager
+                                     where one runs
     xwin.py above ID BELOW           ID is stacked above BELOW by the window manager
     xwin.py owner ID OWNER           ID is transient for OWNER
     xwin.py icon ID                  ID carries an icon in _NET_WM_ICON
@@ -20,14 +21,22 @@ def fail(message):
 
 
 def close(d, window):
-    protocols = d.intern_atom("WM_PROTOCOLS")
     delete = d.intern_atom("WM_DELETE_WINDOW")
-    supported = window.get_wm_protocols() or []
-    if delete not in supported:
+    if delete not in (window.get_wm_protocols() or []):
         fail("the window does not take WM_DELETE_WINDOW")
-    event = protocol.event.ClientMessage(window=window, client_type=protocols,
-                                         data=(32, [delete, X.CurrentTime, 0, 0, 0]))
-    window.send_event(event, event_mask=X.NoEventMask)
+    root = d.screen().root
+    if root.get_full_property(d.intern_atom("_NET_SUPPORTING_WM_CHECK"), X.AnyPropertyType):
+        # As the close box does: the window manager sends WM_DELETE_WINDOW, with its own
+        # timestamp of the player's action.
+        event = protocol.event.ClientMessage(window=window,
+                                             client_type=d.intern_atom("_NET_CLOSE_WINDOW"),
+                                             data=(32, [X.CurrentTime, 2, 0, 0, 0]))
+        root.send_event(event, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+    else:
+        event = protocol.event.ClientMessage(window=window,
+                                             client_type=d.intern_atom("WM_PROTOCOLS"),
+                                             data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+        window.send_event(event, event_mask=X.NoEventMask)
     d.flush()
 
 
