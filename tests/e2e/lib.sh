@@ -50,25 +50,26 @@ e2e_fail() {
 }
 
 e2e_start_display() {
-    # Xvfb picks a free display number itself: a number free in this machine's /tmp may still be
-    # taken by a server that another test run started elsewhere on the machine.
-    local number_file="$E2E_WORK/.display" display=
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
-    E2E_XVFB_PID=$!
-    for _ in $(seq 1 200); do
-        display=$(tr -dc '0-9' <"$number_file" 2>/dev/null || true)
-        [ -n "$display" ] && break
-        kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
-        sleep 0.05
-    done
-    rm -f "$number_file"
-    if [ -n "$display" ]; then
+    # A display number drawn at random from a range of its own: numbers free in this machine's
+    # /tmp may still be taken by servers of other test runs that share the machine's sockets.
+    local display attempt
+    for attempt in $(seq 1 20); do
+        display=$((300 + RANDOM % 600))
+        [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] && continue
+        Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+        E2E_XVFB_PID=$!
         export DISPLAY=":$display"
         for _ in $(seq 1 100); do
-            xdotool getmouselocation >/dev/null 2>&1 && return 0
+            # Our own server: still running once it answers.
+            if xdotool getmouselocation >/dev/null 2>&1 && kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
+                return 0
+            fi
+            kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
             sleep 0.05
         done
-    fi
+        kill "$E2E_XVFB_PID" 2>/dev/null && wait "$E2E_XVFB_PID" 2>/dev/null || true
+        E2E_XVFB_PID=
+    done
     echo "FAIL: could not start Xvfb" >&2
     exit 1
 }
