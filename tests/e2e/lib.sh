@@ -213,9 +213,23 @@ e2e_x() {
     "$E2E_PYTHON" "$E2E_LIB_DIR/xwin.py" "$action" "$id" "$@" || e2e_fail "$action failed"
 }
 
+# Every close box of the program makes its window go (hidden, or the program ended). Now and
+# then the program never sees the message (noted for the toolkit, not yet explained); it is then
+# sent once more, and said so in the test's output.
 e2e_close() {
-    e2e_x close "$1"
-    sleep 0.3
+    local id attempt
+    id=$(e2e_window "$1")
+    for attempt in 1 2; do
+        e2e_x close "$1"
+        for _ in $(seq 1 40); do
+            xdotool search --onlyvisible --pid "$E2E_PID" --name '' 2>/dev/null | grep -qx "$id" ||
+                return 0
+            kill -0 "$E2E_PID" 2>/dev/null || return 0
+            sleep 0.05
+        done
+        echo "close box of \"$1\" had no effect; sending it again" >&2
+    done
+    e2e_fail "the close box of \"$1\" had no effect"
 }
 
 e2e_activate() {
