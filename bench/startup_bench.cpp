@@ -1,144 +1,92 @@
-// Start-up of the game against a bare Qt program, run in turns on the same X display: the time
-// from exec until the first window is mapped, and the resident memory once it is.
-//   startup_bench GAME BARE [RUNS]
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+// Start-up of the game against a floor program, in interleaved pairs on the same X display.
+// Each run is timed from exec until
+//   mapped   the window with the given title is mapped,
+//   painted  its pixels reach the image they then keep,
+//   ready    the program answers an input (a window manager's ping, answered by its event loop)
+//            sent the moment that final image was first seen;
+// and the resident memory is read once the program is ready.
+//   startup_bench GAME GAME_TITLE FLOOR FLOOR_TITLE [PAIRS]
+#include "XProbe.h"
 
 #include <algorithm>
-#include <climits>
-#include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <string>
-#include <sys/select.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// How long the pixels must stay as they are before the paint counts as finished.
+constexpr double SettleMs = 300;
 
 struct Sample {
-    double Milliseconds;
-    double ResidentMiB;
+    double MappedMs, PaintedMs, ReadyMs, ResidentMiB;
 };
 
-std::string WindowName(Display* display, Window window) {
-    char* name = nullptr;
-    std::string result;
-    if (XFetchName(display, window, &name) && name != nullptr) {
-        result = name;
-        XFree(name);
-    }
-    return result;
-}
-
-double ResidentMiB(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::atof(line.c_str() + 6) / 1024.0;
-    return 0;
-}
-
-bool WaitForMap(Display* display, const std::string& title, double timeoutSeconds) {
-    const auto deadline = Clock::now() + std::chrono::duration<double>(timeoutSeconds);
-    const int fd = ConnectionNumber(display);
-    while (Clock::now() < deadline) {
-        while (XPending(display) > 0) {
-            XEvent event;
-            XNextEvent(display, &event);
-            if (event.type == MapNotify && WindowName(display, event.xmap.window) == title)
-                return true;
-        }
-        fd_set fds;
-        FD_ZERO(&fds);
-        FD_SET(fd, &fds);
-        timeval wait{0, 2000};
-        select(fd + 1, &fds, nullptr, nullptr, &wait);
-    }
-    return false;
-}
-
-Sample Run(Display* display, const char* path, const std::string& title) {
-    // The program starts in a directory of its own, so it is named absolutely.
-    char program[PATH_MAX];
-    if (realpath(path, program) == nullptr) {
-        std::fprintf(stderr, "no program %s\n", path);
-        std::exit(2);
-    }
-    XSync(display, True);
-    const auto start = Clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        char dir[] = "/tmp/startup-bench-XXXXXX";
-        if (mkdtemp(dir) == nullptr || chdir(dir) != 0)
-            _exit(127);
-        execl(program, program, static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    const bool mapped = WaitForMap(display, title, 20);
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    // Let the first paint finish before reading the memory it took.
-    usleep(300000);
-    const double rss = ResidentMiB(pid);
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-    if (!mapped) {
+Sample Run(XProbe& probe, const char* program, const std::string& title) {
+    probe.Reset();
+    const auto start = BenchClock::now();
+    const int pid = StartProgram(program);
+    const Window window = probe.WaitForMap(title, start);
+    if (window == None) {
+        StopProgram(pid);
         std::fprintf(stderr, "%s showed no window \"%s\"\n", program, title.c_str());
         std::exit(2);
     }
-    return {ms, rss};
+    const double mapped = MillisecondsSince(start);
+    const XProbe::Settled paint = probe.WaitForSettledPixels(window, start, 0, SettleMs, true);
+    const double rss = ResidentMiB(pid);
+    StopProgram(pid);
+    return {mapped, paint.FirstSeenMs, paint.AnsweredMs, rss};
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+void PrintRow(const char* what, const std::vector<double>& game, const std::vector<double>& floor,
+              const char* unit, double target) {
+    const Spread g = SpreadOf(game);
+    const Spread f = SpreadOf(floor);
+    const double ratio = g.Median / f.Median;
+    std::printf("%-8s game  %7.1f %-3s (quartiles %.1f-%.1f, range %.1f-%.1f)\n", what, g.Median,
+                unit, g.Q1, g.Q3, g.Low, g.High);
+    std::printf("%-8s floor %7.1f %-3s (quartiles %.1f-%.1f, range %.1f-%.1f)\n", "", f.Median,
+                unit, f.Q1, f.Q3, f.Low, f.High);
+    if (target > 0)
+        std::printf("%-8s ratio %.3f (target at most %.2f: %s)\n", "", ratio, target,
+                    ratio <= target ? "met" : "missed");
+    else
+        std::printf("%-8s ratio %.3f\n", "", ratio);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s GAME BARE [RUNS]\n", argv[0]);
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: %s GAME GAME_TITLE FLOOR FLOOR_TITLE [PAIRS]\n", argv[0]);
         return 2;
     }
-    const int runs = argc > 3 ? std::atoi(argv[3]) : 15;
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        std::fprintf(stderr, "no X display\n");
-        return 2;
-    }
-    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    const int pairs = std::max(1, argc > 5 ? std::atoi(argv[5]) : 15);
+    XProbe probe;
+    const std::string loadBefore = LoadAverage();
 
     // One warm-up each, so that the first measured run does not pay for a cold disk cache.
-    Run(display, argv[1], "Quellow");
-    Run(display, argv[2], "Bare");
-    std::vector<double> gameMs, bareMs, gameRss, bareRss;
-    for (int i = 0; i < runs; ++i) {
-        const Sample game = Run(display, argv[1], "Quellow");
-        const Sample bare = Run(display, argv[2], "Bare");
-        gameMs.push_back(game.Milliseconds);
-        gameRss.push_back(game.ResidentMiB);
-        bareMs.push_back(bare.Milliseconds);
-        bareRss.push_back(bare.ResidentMiB);
-    }
-    XCloseDisplay(display);
+    Run(probe, argv[1], argv[2]);
+    Run(probe, argv[3], argv[4]);
+    std::vector<double> mapped[2], painted[2], ready[2], rss[2];
+    for (int pair = 0; pair < pairs; ++pair)
+        // Taking turns at going first keeps a drift in the machine's load from favouring one.
+        for (int turn = 0; turn < 2; ++turn) {
+            const int which = (pair + turn) % 2;
+            const Sample s = Run(probe, argv[1 + 2 * which], argv[2 + 2 * which]);
+            mapped[which].push_back(s.MappedMs);
+            painted[which].push_back(s.PaintedMs);
+            ready[which].push_back(s.ReadyMs);
+            rss[which].push_back(s.ResidentMiB);
+        }
 
-    const double ratio = Median(gameMs) / Median(bareMs);
-    std::printf("runs in turns:         %d each\n", runs);
-    std::printf("game start-up median:  %.1f ms\n", Median(gameMs));
-    std::printf("bare Qt start-up:      %.1f ms\n", Median(bareMs));
-    std::printf("start-up ratio:        %.2f (target at most 1.50)\n", ratio);
-    std::printf("game resident memory:  %.1f MiB (target under 40 MiB)\n", Median(gameRss));
-    std::printf("bare resident memory:  %.1f MiB\n", Median(bareRss));
-    const bool met = ratio <= 1.5 && Median(gameRss) < 40;
-    std::printf("%s\n", met ? "targets met" : "targets MISSED");
-    return met ? 0 : 1;
+    std::printf("interleaved pairs: %d (load average before: %s, after: %s)\n", pairs,
+                loadBefore.c_str(), LoadAverage().c_str());
+    PrintRow("mapped", mapped[0], mapped[1], "ms", 0);
+    PrintRow("painted", painted[0], painted[1], "ms", 1.02);
+    PrintRow("ready", ready[0], ready[1], "ms", 1.10);
+    PrintRow("memory", rss[0], rss[1], "MiB", 1.05);
+    return 0;
 }
