@@ -24,12 +24,7 @@
 #include "scores/pytanie_o_zapisanie_Trudny.h"
 #include "toolkit/Application.h"
 
-#include <QEvent>
-#include <QObject>
-#include <QTimer>
 #include <QtGlobal>
-
-#include <iterator>
 
 static void LoadResources() {
     Q_INIT_RESOURCE(pictures);
@@ -63,38 +58,4 @@ void StartProgram() {
     Application->CreateForm(Form20);
     Application->CreateForm(Form21);
     Application->CreateForm(Form22);
-}
-
-namespace {
-
-// Makes the game windows' letter boxes one window per turn of the event loop, so that a key or
-// click that comes meanwhile waits for one window's boxes at most.
-void PrepareBoards(int next) {
-    TGameForm* const boards[] = {Form3, Form4, Form5};
-    if (next >= static_cast<int>(std::size(boards)))
-        return;
-    boards[next]->PrepareBoxes();
-    QTimer::singleShot(0, Form1, [next] { PrepareBoards(next + 1); });
-}
-
-// Waits for the main menu's first paint; the work queued from there runs once it is on screen.
-class AfterFirstPaint : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, Form1, [] { PrepareBoards(0); });
-            deleteLater();
-        }
-        return false;
-    }
-};
-
-} // namespace
-
-void PrepareInIdleTime() {
-    Form1->installEventFilter(new AfterFirstPaint(Form1));
 }

@@ -62,7 +62,6 @@ int main(int argc, char** argv) {
     try {
         Application->Initialize();
         StartProgram();
-        PrepareInIdleTime();
         const std::unique_ptr<QLockFile> scoreFolder = OpenScoreFolder();
         if (!scoreFolder)
             return 1;

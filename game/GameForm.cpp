@@ -28,25 +28,8 @@ bool IsLatinLetter(QChar key) {
 TGameForm::TGameForm(Difficulty difficulty) : Row(RowOf(difficulty)) {
     setupUi(this);
     setWindowTitle(QString::fromUtf8(Row.GameCaption));
-    Scaffold = {nogaP, nogaL, slup_pionowy, slup_poziomy, lina,  glowa,
-                tuluw, rekaL, rekaP,        nuzkaL,       nuzkaP};
-    nuzkaP->move(Row.NuzkaPLeft, nuzkaP->y());
-    TellMisses();
-    Image1->OnClick = [this] { Image1Click(); };
-    Image2->OnClick = [this] { Image2Click(); };
-    Image3->OnClick = [this] { Image3Click(); };
-    SetFrame({TFrame::FitContent, 0, 0, Row.GameIcons});
-}
-
-// The first line edit of the program loads the font database and the faces of the letters, a
-// dear step that the main menu does not need; so the boxes are made after the menu is painted, in
-// idle time, or at the latest when the board is first looked at or shown.
-void TGameForm::PrepareBoxes() const {
-    if (!Boxes.empty())
-        return;
-    auto* self = const_cast<TGameForm*>(this);
     for (int number = 1; number <= Row.BoxCount; ++number) {
-        auto* box = new TShownEdit(self);
+        auto* box = new TShownEdit(this);
         box->setObjectName(QStringLiteral("Edit%1").arg(number));
         // A screen reader reads the box by its place in the word and its letter as the value.
         box->setAccessibleName(QStringLiteral("Kratka %1").arg(number));
@@ -59,18 +42,16 @@ void TGameForm::PrepareBoxes() const {
         // Disabled boxes never take the focus, so every key reaches FormKeyPress.
         box->setEnabled(false);
         box->setReadOnly(number < Row.BoxCount || Row.LastBoxReadOnly);
-        box->show();
         Boxes.push_back(box);
     }
-}
-
-int TGameForm::BoxCount() const {
-    return Row.BoxCount;
-}
-
-void TGameForm::showEvent(QShowEvent* event) {
-    PrepareBoxes();
-    TForm::showEvent(event);
+    Scaffold = {nogaP, nogaL, slup_pionowy, slup_poziomy, lina,  glowa,
+                tuluw, rekaL, rekaP,        nuzkaL,       nuzkaP};
+    nuzkaP->move(Row.NuzkaPLeft, nuzkaP->y());
+    TellMisses();
+    Image1->OnClick = [this] { Image1Click(); };
+    Image2->OnClick = [this] { Image2Click(); };
+    Image3->OnClick = [this] { Image3Click(); };
+    SetFrame({TFrame::FitContent, 0, 0, Row.GameIcons});
 }
 
 std::string_view TGameForm::CurrentWordText() const {
@@ -163,13 +144,8 @@ void TGameForm::TellBoard() {
         [this] {
             BoardTellPending = false;
             QStringList letters;
-            // Boxes not made yet are empty ones.
-            for (int number = 0; number < Row.BoxCount; ++number) {
-                const QString text = number < static_cast<int>(Boxes.size())
-                                         ? Boxes[number]->text()
-                                         : QString();
-                letters << (text.isEmpty() ? QStringLiteral("pusta") : text);
-            }
+            for (const TEdit* box : Boxes)
+                letters << (box->text().isEmpty() ? QStringLiteral("pusta") : box->text());
             const QString board = QStringLiteral("Kratki: %1. %2. Punkty: %3. Poziom: %4.")
                                       .arg(letters.join(QStringLiteral(", ")),
                                            Label2->accessibleDescription(), Label4->text(),

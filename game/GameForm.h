@@ -30,14 +30,9 @@ public:
     bool ExitToDifficulty = false;
 
     std::string_view CurrentWordText() const;
-    int BoxCount() const;
+    int BoxCount() const { return static_cast<int>(Boxes.size()); }
     // Box number 1 to BoxCount().
-    TEdit* Box(int number) const {
-        PrepareBoxes();
-        return Boxes[number - 1];
-    }
-    // Makes the letter boxes, once; nothing the player sees needs them before the board shows.
-    void PrepareBoxes() const;
+    TEdit* Box(int number) const { return Boxes[number - 1]; }
 
     void ClearBoard();
     void AddPoint();
@@ -53,9 +48,6 @@ public:
     void Image2Click();
     void Image3Click();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     // False, after telling the player why, when the points could not be handed over.
     bool HandOffPoints() const;
@@ -64,8 +56,7 @@ private:
     void DrawNextWord();
 
     const GameTableRow& Row;
-    // Made on first need, by a const look at a box as well.
-    mutable std::vector<TEdit*> Boxes;
+    std::vector<TEdit*> Boxes;
     std::array<TImage*, 11> Scaffold{}; // in the order misses reveal the pieces
     bool BoardTellPending = false;
 };

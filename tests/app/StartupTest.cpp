@@ -1,8 +1,5 @@
 #include "ProgramFixture.h"
 
-#include "app/Startup.h"
-#include "game/GameForm.h"
-
 #include "app/Autorzy.h"
 #include "app/Quellow.h"
 #include "app/poziom_trudnosci.h"
@@ -133,36 +130,4 @@ TEST_F(StartupTest, AboutWindowShowsLogoHintAndNoticeInsideTheWindow) {
         EXPECT_FALSE(line->text().isEmpty());
         EXPECT_LE(line->geometry().right(), Form13->width()) << line->text().toStdString();
     }
-}
-
-// The letter boxes wait for the main menu's first paint; the boards read as empty until then,
-// and every game window has its boxes without one being opened or the menu losing its place.
-TEST_F(StartupTest, GameBoardsAreMadeAfterTheMenuIsPaintedWithoutOpeningThem) {
-    QCoreApplication::processEvents();
-    const std::vector<std::pair<TGameForm*, QString>> boards = {
-        {Form3, "Kratki: pusta, pusta, pusta, pusta, pusta."},
-        {Form4, "Kratki: pusta, pusta, pusta, pusta, pusta, pusta."},
-        {Form5, "Kratki: pusta, pusta, pusta, pusta, pusta, pusta, pusta."},
-    };
-    for (const auto& [board, empty] : boards) {
-        ASSERT_TRUE(board->findChildren<TEdit*>().isEmpty()) << board->Caption().toStdString();
-        EXPECT_TRUE(board->accessibleDescription().startsWith(empty))
-            << board->accessibleDescription().toStdString();
-    }
-    PrepareInIdleTime();
-    Form1->repaint();
-    for (int turn = 0; turn < 10; ++turn)
-        QCoreApplication::processEvents();
-    for (const auto& [board, empty] : boards) {
-        const QList<TEdit*> boxes = board->findChildren<TEdit*>();
-        ASSERT_EQ(boxes.size(), board->BoxCount()) << board->Caption().toStdString();
-        for (int number = 1; number <= board->BoxCount(); ++number) {
-            EXPECT_EQ(boxes[number - 1], board->Box(number));
-            EXPECT_TRUE(boxes[number - 1]->isVisibleTo(board));
-            EXPECT_EQ(boxes[number - 1]->accessibleName(), QString("Kratka %1").arg(number));
-        }
-        EXPECT_FALSE(board->isVisible());
-    }
-    EXPECT_EQ(VisibleCaptions(), QStringList{"Quellow"});
-    EXPECT_EQ(Application->ActiveForm(), Form1);
 }
