@@ -8,7 +8,9 @@ start_private_xvfb() {
     trap 'stop_private_xvfb' EXIT
     for display in $(seq 150 199); do
         [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] && continue
-        Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+        # -noreset: a server that resets when its last client leaves drops one that connects
+        # meanwhile, and each benchmark run starts a new client.
+        Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
         BENCH_XVFB_PID=$!
         for tries in $(seq 50); do
             [ -e "/tmp/.X11-unix/X$display" ] && break

@@ -180,14 +180,7 @@ def start_word():
     for _ in range(10):
         before = int(time.time())
         PROCESS = subprocess.Popen([PROGRAM], cwd=WORK, env=environment, stdout=log, stderr=log)
-        try:
-            x_window("Quellow")
-        except Failure:
-            # On a machine shared with other suites the display has been seen to refuse a
-            # client now and then; a program that cannot start at all fails every attempt.
-            if PROCESS.poll() is None:
-                raise
-            continue
+        x_window("Quellow")
         if int(time.time()) == before:
             libc = ctypes.CDLL("libc.so.6")
             libc.srand(before)

@@ -12,7 +12,8 @@ chmod u+w "$E2E_WORK"/High?.txt
 # The server picks a display number no other server holds and says which: a number chosen by
 # looking first could be taken by another suite on the machine in between.
 numberfile="$E2E_WORK/display-number"
-Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp 9>"$numberfile" >/dev/null 2>&1 &
+# -noreset: a server that resets when its last client leaves drops one that connects meanwhile.
+Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp -noreset 9>"$numberfile" >/dev/null 2>&1 &
 E2E_XVFB_PID=$!
 for _ in $(seq 1 200); do
     [ -s "$numberfile" ] && break

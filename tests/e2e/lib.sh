@@ -56,7 +56,9 @@ e2e_start_display() {
     for attempt in $(seq 1 20); do
         display=$((300 + RANDOM % 600))
         [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] && continue
-        Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+        # -noreset: by default the server resets when its last client (the readiness probe
+        # below, or a game that just ended) leaves, and drops a client that connects meanwhile.
+        Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
         E2E_XVFB_PID=$!
         export DISPLAY=":$display"
         for _ in $(seq 1 100); do

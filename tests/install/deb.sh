@@ -69,7 +69,8 @@ appstreamcli validate --no-net /usr/share/metainfo/pl.wradolenka.Wradolenka.meta
 command=$(sed -n 's/^Exec=//p' /usr/share/applications/pl.wradolenka.Wradolenka.desktop)
 
 # A display of its own: Xvfb picks a free number and tells it when it is ready.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+# -noreset: a server that resets when its last client leaves drops one that connects meanwhile.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 1 300); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
