@@ -7,22 +7,27 @@
 
 #include <csignal>
 
-std::unique_ptr<QLockFile> OpenScoreFolder() {
+std::unique_ptr<QLockFile> LockScoreFolder() {
+    // A limit on file size is a full disk to the player: the save reports it, rather than the
+    // signal ending the game in the middle of it.
+    std::signal(SIGXFSZ, SIG_IGN);
+    auto lock = std::make_unique<QLockFile>(QDir::current().absoluteFilePath(
+        QStringLiteral(".wradolenka.lock")));
+    // Only the lock of a copy that has ended is taken over, however long a game lasts.
+    lock->setStaleLockTime(0);
+    lock->tryLock();
+    return lock;
+}
+
+std::unique_ptr<QLockFile> OpenScoreFolder(std::future<std::unique_ptr<QLockFile>> taking) {
+    std::unique_ptr<QLockFile> lock = taking.valid() ? taking.get() : LockScoreFolder();
     if (!CodePageAvailable()) {
         Application->ShowMessage(QStringLiteral(
             "Brak konwertera znaków Windows-1250: polskie litery imion w wynikach zostałyby "
             "utracone. Gra nie może zostać uruchomiona."));
         return nullptr;
     }
-    // A limit on file size is a full disk to the player: the save reports it, rather than the
-    // signal ending the game in the middle of it.
-    std::signal(SIGXFSZ, SIG_IGN);
-
-    auto lock = std::make_unique<QLockFile>(QDir::current().absoluteFilePath(
-        QStringLiteral(".wradolenka.lock")));
-    // Only the lock of a copy that has ended is taken over, however long a game lasts.
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock() && lock->error() == QLockFile::LockFailedError) {
+    if (!lock->isLocked() && lock->error() == QLockFile::LockFailedError) {
         Application->ShowMessage(
             QStringLiteral("Gra Wradolenka jest już uruchomiona w tym folderze."));
         return nullptr;

@@ -26,7 +26,7 @@
 
 #include <QtGlobal>
 
-static void LoadResources() {
+void LoadResources() {
     Q_INIT_RESOURCE(pictures);
     Q_INIT_RESOURCE(icons);
 }

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <thread>
 #include <unistd.h>
 
@@ -49,11 +50,17 @@ int main(int argc, char** argv) {
     // Reading the system's font configuration is the dearest step of start-up; it runs beside
     // the connection to the display instead of after it.
     std::thread fontConfiguration([] { FcInit(); });
+    // Taking the score folder's lock waits for the disk; it needs neither the display nor a
+    // window, so it goes on while those are made.
+    auto scoreFolderLock = std::async(std::launch::async, LockScoreFolder);
     const QtMessageHandler previous = qInstallMessageHandler(ReportStartupFailure);
     QApplication qtApplication(argc, argv);
     qInstallMessageHandler(previous);
     StartupMessages.clear();
     fontConfiguration.join();
+    // Decoding the icon is the program's own work; it goes on beside the making of the windows.
+    LoadResources();
+    auto icon = std::async(std::launch::async, &TApplication::DecodeIcon);
     // Lets the desktop match the windows with the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("pl.wradolenka.Wradolenka"));
 
@@ -62,9 +69,10 @@ int main(int argc, char** argv) {
     try {
         Application->Initialize();
         StartProgram();
-        const std::unique_ptr<QLockFile> scoreFolder = OpenScoreFolder();
+        const std::unique_ptr<QLockFile> scoreFolder = OpenScoreFolder(std::move(scoreFolderLock));
         if (!scoreFolder)
             return 1;
+        Application->SetIcon(icon.get());
         return Application->Run();
     } catch (const Exception& error) {
         Application->ShowException(error);

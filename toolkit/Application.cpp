@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPixmap>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QWindow>
@@ -57,11 +58,14 @@ static QPalette FixedPalette() {
     return palette;
 }
 
-static QIcon ProgramIcon() {
-    QIcon icon;
-    for (const char* size : {"48", "64", "128", "256"})
-        icon.addFile(QStringLiteral(":/icons/wradolenka-%1.png").arg(QLatin1String(size)));
-    return icon;
+QList<QImage> TApplication::DecodeIcon() {
+    QList<QImage> sizes;
+    for (const char* size : {"48", "64", "128", "256"}) {
+        QImage image(QStringLiteral(":/icons/wradolenka-%1.png").arg(QLatin1String(size)));
+        if (!image.isNull())
+            sizes.append(std::move(image));
+    }
+    return sizes;
 }
 
 TApplication::TApplication() : Watcher(std::make_unique<ClickWatcher>(*this)) {}
@@ -111,7 +115,13 @@ int TApplication::Run() {
         return 0;
     // Window managers that do not look the program up in the desktop entry take the icon from
     // the windows themselves.
-    QApplication::setWindowIcon(ProgramIcon());
+    if (Icon.isEmpty())
+        Icon = DecodeIcon();
+    QIcon icon;
+    for (const QImage& size : std::as_const(Icon))
+        icon.addPixmap(QPixmap::fromImage(size));
+    QApplication::setWindowIcon(icon);
+    Icon.clear();
     Main->Show();
     QApplication::exec();
     return 0;

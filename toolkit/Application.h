@@ -3,6 +3,8 @@
 #include "toolkit/Activation.h"
 #include "toolkit/Exception.h"
 
+#include <QImage>
+#include <QList>
 #include <QString>
 
 #include <exception>
@@ -39,6 +41,10 @@ public:
         Register(form, [&global] { global = nullptr; });
     }
 
+    // The program's icon, decoded in every size. It touches no window, so start-up may decode
+    // it on another thread and hand it over before Run.
+    static QList<QImage> DecodeIcon();
+    void SetIcon(QList<QImage> sizes) { Icon = std::move(sizes); }
     int Run();
     void Terminate();
     bool Terminated() const { return Ending; }
@@ -71,6 +77,7 @@ private:
 
 
     QString TitleText;
+    QList<QImage> Icon;
     TForm* Main = nullptr;
     TForm* Active = nullptr;
     TActivationRule WindowSystem;
