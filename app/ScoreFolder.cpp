@@ -7,7 +7,7 @@
 
 #include <csignal>
 
-std::unique_ptr<QLockFile> LockScoreFolder() {
+TScoreFolderCheck CheckScoreFolder() {
     // A limit on file size is a full disk to the player: the save reports it, rather than the
     // signal ending the game in the middle of it.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -16,12 +16,13 @@ std::unique_ptr<QLockFile> LockScoreFolder() {
     // Only the lock of a copy that has ended is taken over, however long a game lasts.
     lock->setStaleLockTime(0);
     lock->tryLock();
-    return lock;
+    return {CodePageAvailable(), std::move(lock)};
 }
 
-std::unique_ptr<QLockFile> OpenScoreFolder(std::future<std::unique_ptr<QLockFile>> taking) {
-    std::unique_ptr<QLockFile> lock = taking.valid() ? taking.get() : LockScoreFolder();
-    if (!CodePageAvailable()) {
+std::unique_ptr<QLockFile> OpenScoreFolder(std::future<TScoreFolderCheck> checking) {
+    TScoreFolderCheck folder = checking.valid() ? checking.get() : CheckScoreFolder();
+    std::unique_ptr<QLockFile> lock = std::move(folder.Lock);
+    if (!folder.CodePageAvailable) {
         Application->ShowMessage(QStringLiteral(
             "Brak konwertera znaków Windows-1250: polskie litery imion w wynikach zostałyby "
             "utracone. Gra nie może zostać uruchomiona."));

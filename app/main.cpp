@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     std::thread fontConfiguration([] { FcInit(); });
     // Taking the score folder's lock waits for the disk; it needs neither the display nor a
     // window, so it goes on while those are made.
-    auto scoreFolderLock = std::async(std::launch::async, LockScoreFolder);
+    auto scoreFolder = std::async(std::launch::async, CheckScoreFolder);
     const QtMessageHandler previous = qInstallMessageHandler(ReportStartupFailure);
     QApplication qtApplication(argc, argv);
     qInstallMessageHandler(previous);
@@ -69,8 +69,8 @@ int main(int argc, char** argv) {
     try {
         Application->Initialize();
         StartProgram();
-        const std::unique_ptr<QLockFile> scoreFolder = OpenScoreFolder(std::move(scoreFolderLock));
-        if (!scoreFolder)
+        const std::unique_ptr<QLockFile> scoreFolderLock = OpenScoreFolder(std::move(scoreFolder));
+        if (!scoreFolderLock)
             return 1;
         Application->SetIcon(icon.get());
         return Application->Run();
