@@ -50,15 +50,16 @@ int main(int argc, char** argv) {
     // Reading the system's font configuration is the dearest step of start-up; it runs beside
     // the connection to the display instead of after it.
     std::thread fontConfiguration([] { FcInit(); });
-    // Taking the score folder's lock waits for the disk; it needs neither the display nor a
-    // window, so it goes on while those are made.
-    auto scoreFolder = std::async(std::launch::async, CheckScoreFolder);
     const QtMessageHandler previous = qInstallMessageHandler(ReportStartupFailure);
     QApplication qtApplication(argc, argv);
     qInstallMessageHandler(previous);
     StartupMessages.clear();
     fontConfiguration.join();
-    // Decoding the icon is the program's own work; it goes on beside the making of the windows.
+    // Taking the score folder's lock waits for the disk, and the icon is decoded from its files;
+    // neither needs a window, so both go on while the windows are made. Not before the
+    // application object exists: making it sets up the locale, which no other thread may use
+    // meanwhile.
+    auto scoreFolder = std::async(std::launch::async, CheckScoreFolder);
     LoadResources();
     auto icon = std::async(std::launch::async, &TApplication::DecodeIcon);
     // Lets the desktop match the windows with the installed entry and its icon.
