@@ -28,7 +28,8 @@ bool IsLatinLetter(QChar key) {
 TGameForm::TGameForm(Difficulty difficulty) : Row(RowOf(difficulty)) {
     setupUi(this);
     setWindowTitle(QString::fromUtf8(Row.GameCaption));
-    for (int number = 1; number <= Row.BoxCount; ++number) {
+    const int boxCount = WordLength(difficulty);
+    for (int number = 1; number <= boxCount; ++number) {
         auto* box = new TShownEdit(this);
         box->setObjectName(QStringLiteral("Edit%1").arg(number));
         // A screen reader reads the box by its place in the word and its letter as the value.
@@ -41,7 +42,7 @@ TGameForm::TGameForm(Difficulty difficulty) : Row(RowOf(difficulty)) {
         box->setFont(letters);
         // Disabled boxes never take the focus, so every key reaches FormKeyPress.
         box->setEnabled(false);
-        box->setReadOnly(number < Row.BoxCount || Row.LastBoxReadOnly);
+        box->setReadOnly(number < boxCount || Row.LastBoxReadOnly);
         Boxes.push_back(box);
     }
     Scaffold = {nogaP, nogaL, slup_pionowy, slup_poziomy, lina,  glowa,
@@ -55,7 +56,7 @@ TGameForm::TGameForm(Difficulty difficulty) : Row(RowOf(difficulty)) {
 }
 
 std::string_view TGameForm::CurrentWordText() const {
-    return WordOf(Row.Level, CurrentWord);
+    return WordOf(Row.GameDifficulty, CurrentWord);
 }
 
 void TGameForm::FormCreate() {

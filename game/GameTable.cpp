@@ -22,9 +22,8 @@
 namespace {
 
 constexpr GameTableRow Rows[] = {
-    {.Level = Difficulty::Easy,
+    {.GameDifficulty = Difficulty::Easy,
      .GameCaption = "Nowa Gra << Łatwy >>",
-     .BoxCount = 5,
      .BoxLeft = {208, 232, 256, 280, 304},
      .LastBoxReadOnly = true,
      .GameIcons = biClose | biMinimize,
@@ -39,9 +38,8 @@ constexpr GameTableRow Rows[] = {
      .LostWindow = []() -> TForm* { return Form10; },
      .NameEntry = []() -> TForm* { return Form8; },
      .Congratulations = []() -> TForm* { return Form11; }},
-    {.Level = Difficulty::Medium,
+    {.GameDifficulty = Difficulty::Medium,
      .GameCaption = "Nowa gra << Średni >>",
-     .BoxCount = 6,
      .BoxLeft = {197, 221, 245, 269, 293, 317},
      .LastBoxReadOnly = true,
      .GameIcons = biClose | biMinimize,
@@ -57,9 +55,8 @@ constexpr GameTableRow Rows[] = {
      .NameEntry = []() -> TForm* { return Form15; },
      .Congratulations = []() -> TForm* { return Form12; }},
     // The last Hard box stands one pixel further right and is only disabled, as designed.
-    {.Level = Difficulty::Hard,
+    {.GameDifficulty = Difficulty::Hard,
      .GameCaption = "Nowa gra << Trudny >>",
-     .BoxCount = 7,
      .BoxLeft = {183, 207, 231, 255, 279, 303, 328},
      .LastBoxReadOnly = false,
      .GameIcons = biClose | biMinimize | biMaximize,
@@ -76,16 +73,24 @@ constexpr GameTableRow Rows[] = {
      .Congratulations = []() -> TForm* { return Form22; }},
 };
 
-constexpr bool RowsInDifficultyOrder() {
-    for (size_t i = 0; i < std::size(Rows); ++i)
-        if (static_cast<size_t>(Rows[i].Level) != i + 1)
-            return false;
-    return std::size(Rows) == std::size(AllDifficulties);
+static_assert(OneRowPerDifficulty(Rows), "RowOf finds a row by its difficulty's index");
+
+// A place for every box of the board, left to right, and none beyond them.
+constexpr bool BoxesFitTheWords() {
+    for (const GameTableRow& row : Rows)
+        for (int box = 0; box < LongestWord; ++box) {
+            const bool onBoard = box < WordLength(row.GameDifficulty);
+            if (onBoard != (row.BoxLeft[box] > 0))
+                return false;
+            if (onBoard && box > 0 && row.BoxLeft[box] <= row.BoxLeft[box - 1])
+                return false;
+        }
+    return true;
 }
-static_assert(RowsInDifficultyOrder(), "RowOf finds a row by its difficulty's number");
+static_assert(BoxesFitTheWords(), "each letter of a word needs its box, and only those");
 
 } // namespace
 
 const GameTableRow& RowOf(Difficulty difficulty) {
-    return Rows[static_cast<int>(difficulty) - 1];
+    return Rows[DifficultyIndex(difficulty)];
 }

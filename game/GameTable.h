@@ -1,22 +1,21 @@
 #pragma once
 
 #include "game/Difficulty.h"
+#include "game/WordTable.h"
 
 #include <array>
 
 class TForm;
 class TGameForm;
 
-inline constexpr int MaxBoxes = 7;
 
 // What sets the windows of one difficulty apart; everything else they share.
 struct GameTableRow {
-    Difficulty Level;
+    Difficulty GameDifficulty;
 
-    // Game window.
+    // Game window; it has one box for each letter of the difficulty's words.
     const char* GameCaption;
-    int BoxCount;
-    std::array<int, MaxBoxes> BoxLeft;
+    std::array<int, LongestWord> BoxLeft;
     bool LastBoxReadOnly;
     unsigned GameIcons;
     int NuzkaPLeft;

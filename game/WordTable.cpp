@@ -4,8 +4,8 @@
 
 namespace {
 
-// Row n holds word number n of Easy, Medium and Hard: five, six and seven letters.
-constexpr std::array<std::array<std::string_view, 3>, WordsPerTable> Words = {{
+// Row n holds word number n of Easy, Medium and Hard, in the order of AllDifficulties.
+constexpr std::array<std::array<std::string_view, std::size(AllDifficulties)>, WordsPerTable> Words = {{
     {"SZNUR", "ZABAWA", "MONITOR"}, {"RADIO", "SZPARA", "SPODNIE"}, {"POMPA", "GAZETA", "CZAJNIK"},
     {"ROBAK", "DONICA", "MATERAC"}, {"FOTEL", "ZESZYT", "DRABINA"}, {"SZAFA", "PLECAK", "KLAWISZ"},
     {"ZEGAR", "AFRYKA", "ENERGIA"}, {"WOREK", "DRZEWO", "FABRYKA"}, {"PAUZA", "TAPETA", "MASZYNA"},
@@ -19,10 +19,11 @@ constexpr std::array<std::array<std::string_view, 3>, WordsPerTable> Words = {{
 
 constexpr bool WordsFitTheirBoxes() {
     for (const auto& row : Words)
-        for (int column = 0; column < 3; ++column) {
-            if (row[column].size() != static_cast<size_t>(5 + column))
+        for (Difficulty difficulty : AllDifficulties) {
+            const std::string_view word = row[DifficultyIndex(difficulty)];
+            if (word.size() != static_cast<size_t>(WordLength(difficulty)))
                 return false;
-            for (char letter : row[column])
+            for (char letter : word)
                 if (letter < 'A' || letter > 'Z')
                     return false;
         }
@@ -36,7 +37,7 @@ std::string_view WordOf(Difficulty difficulty, int number) {
     // A number outside the table would read past it; the first word is a harmless stand-in.
     if (number < 1 || number > WordsPerTable)
         number = 1;
-    return Words[number - 1][static_cast<int>(difficulty) - 1];
+    return Words[number - 1][DifficultyIndex(difficulty)];
 }
 
 std::vector<int> BoxesOf(std::string_view word, char letter) {

@@ -4,10 +4,19 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
 inline constexpr int WordsPerTable = 26;
+
+// Letters in every word of Easy, Medium and Hard, and so the letter boxes of their boards.
+inline constexpr int WordLengths[] = {5, 6, 7};
+inline constexpr int LongestWord = std::ranges::max(WordLengths);
+
+constexpr int WordLength(Difficulty difficulty) {
+    return WordLengths[DifficultyIndex(difficulty)];
+}
 
 // The puzzle word of that number (1 to 26) for the difficulty, in upper case.
 std::string_view WordOf(Difficulty difficulty, int number);

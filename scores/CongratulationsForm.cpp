@@ -6,7 +6,7 @@
 #include "scores/ScoreFiles.h"
 #include "scores/ScoreWindows.h"
 
-TCongratulationsForm::TCongratulationsForm(Difficulty difficulty) : Level(difficulty) {
+TCongratulationsForm::TCongratulationsForm(Difficulty difficulty) : GameDifficulty(difficulty) {
     setupUi(this);
     const TScoreWindowsRow& row = ScoreWindows(difficulty);
     SetFrame(row.CongratulationsFrame);
@@ -25,11 +25,11 @@ TCongratulationsForm::TCongratulationsForm(Difficulty difficulty) : Level(diffic
 // The window goes once its score is saved: left standing, it would wait behind the main menu
 // for a game that has ended.
 void TCongratulationsForm::Image4Click() {
-    if (!SavedOrTold([this] { SaveScore(Level, Edit1->Text()); }))
+    if (!SavedOrTold([this] { SaveScore(GameDifficulty, Edit1->Text()); }))
         return;
     Hide();
     Form1->Show();
-    RowOf(Level).Game()->Close();
+    RowOf(GameDifficulty).Game()->Close();
 }
 
 void TCongratulationsForm::FormActivate() {

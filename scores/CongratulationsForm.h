@@ -15,5 +15,5 @@ public:
     void FormActivate() override;
 
 private:
-    Difficulty Level;
+    Difficulty GameDifficulty;
 };

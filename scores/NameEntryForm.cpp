@@ -3,7 +3,7 @@
 #include "scores/ScoreFiles.h"
 #include "scores/ScoreWindows.h"
 
-TNameEntryForm::TNameEntryForm(Difficulty difficulty) : Level(difficulty) {
+TNameEntryForm::TNameEntryForm(Difficulty difficulty) : GameDifficulty(difficulty) {
     setupUi(this);
     SetFrame({TFrame::Fixed, 345, 152, biClose | biMinimize});
     LimitToNameField(Edit1);
@@ -14,14 +14,14 @@ TNameEntryForm::TNameEntryForm(Difficulty difficulty) : Level(difficulty) {
 // A failed save returns or raises before the window is left, so the player keeps the name and
 // may try again.
 void TNameEntryForm::Image1Click() {
-    if (!SavedOrTold([this] { SaveScore(Level, Edit1->Text()); }))
+    if (!SavedOrTold([this] { SaveScore(GameDifficulty, Edit1->Text()); }))
         return;
     Image2Click();
 }
 
 void TNameEntryForm::Image2Click() {
     Hide();
-    LeaveGame(Level);
+    LeaveGame(GameDifficulty);
 }
 
 // The name box is the window's only control that takes keys; whatever was clicked last, typing

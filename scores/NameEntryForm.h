@@ -16,5 +16,5 @@ public:
     void FormActivate() override;
 
 private:
-    Difficulty Level;
+    Difficulty GameDifficulty;
 };

@@ -3,7 +3,7 @@
 #include "game/GameTable.h"
 #include "scores/ScoreWindows.h"
 
-TSaveQuestionForm::TSaveQuestionForm(Difficulty difficulty) : Level(difficulty) {
+TSaveQuestionForm::TSaveQuestionForm(Difficulty difficulty) : GameDifficulty(difficulty) {
     setupUi(this);
     SetFrame({TFrame::Fixed, 321, 131, biClose | biMinimize});
     Image1->OnClick = [this] { Image1Click(); };
@@ -11,11 +11,11 @@ TSaveQuestionForm::TSaveQuestionForm(Difficulty difficulty) : Level(difficulty) 
 }
 
 void TSaveQuestionForm::Image1Click() {
-    RowOf(Level).NameEntry()->Show();
+    RowOf(GameDifficulty).NameEntry()->Show();
     Hide();
 }
 
 void TSaveQuestionForm::Image2Click() {
     Hide();
-    LeaveGame(Level);
+    LeaveGame(GameDifficulty);
 }

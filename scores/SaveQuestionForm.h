@@ -15,5 +15,5 @@ public:
     void Image2Click();
 
 private:
-    Difficulty Level;
+    Difficulty GameDifficulty;
 };

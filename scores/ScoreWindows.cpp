@@ -22,6 +22,7 @@ constexpr TScoreWindowsRow Rows[] = {
     {Difficulty::Hard, "big_trudny", "TRUDNY", QRect(216, 200, 229, 66), 48, 120, 280, 304,
      TFrame{TFrame::Fixed, 679, 411, biNone}},
 };
+static_assert(OneRowPerDifficulty(Rows), "ScoreWindows finds a row by its difficulty's index");
 
 // Drops every name mark as it comes in, then whatever of the new text overflows the field, so
 // that a pasted name loses only what cannot be stored and the marks do not count against it.
@@ -52,7 +53,7 @@ public:
 } // namespace
 
 const TScoreWindowsRow& ScoreWindows(Difficulty difficulty) {
-    return Rows[static_cast<int>(difficulty) - 1];
+    return Rows[DifficultyIndex(difficulty)];
 }
 
 void LeaveGame(Difficulty difficulty) {

@@ -12,7 +12,7 @@ class QLineEdit;
 // What the congratulations windows of one difficulty differ in; which windows belong to a
 // difficulty is said once, in the game's table.
 struct TScoreWindowsRow {
-    Difficulty Level;
+    Difficulty GameDifficulty;
     const char* DifficultyPicture;
     const char* DifficultyLabel;
     QRect DifficultyPictureBox;

@@ -39,7 +39,7 @@ TForm9::TForm9() {
 void TForm9::FormActivate() {
     for (Difficulty difficulty : AllDifficulties) {
         const ScoreTable entries = ReadHighScores(difficulty);
-        const int column = static_cast<int>(difficulty) - 1;
+        const size_t column = DifficultyIndex(difficulty);
         for (int place = 0; place < 3; ++place) {
             const QString name = FromCodePage(entries[place].Name).remove(QChar(u'\n'));
             NameLabels[column][place]->setText(name);

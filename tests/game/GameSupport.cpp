@@ -75,7 +75,7 @@ QStringList BoxTexts(TGameForm* game) {
 TGameForm* OpenGame(Difficulty difficulty) {
     Click(Form1->Image2);
     TImage* buttons[] = {Form2->Image2, Form2->Image3, Form2->Image4};
-    Click(buttons[static_cast<int>(difficulty) - 1]);
+    Click(buttons[DifficultyIndex(difficulty)]);
     return WindowsOf(difficulty).Game;
 }
 

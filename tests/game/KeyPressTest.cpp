@@ -10,7 +10,7 @@ namespace {
 // A fresh board of one word, the keys typed at the game window, and what the board shows then.
 struct KeyCase {
     const char* Name;
-    Difficulty Level;
+    Difficulty GameDifficulty;
     int Word;
     QString Keys;
     QStringList Boxes;
@@ -27,7 +27,7 @@ class KeyPress : public ProgramFixture, public testing::WithParamInterface<KeyCa
 
 TEST_P(KeyPress, FillsScoresAndMissesAsTheWordSays) {
     const KeyCase& c = GetParam();
-    TGameForm* game = OpenGame(c.Level);
+    TGameForm* game = OpenGame(c.GameDifficulty);
     game->CurrentWord = c.Word;
     Type(game, c.Keys);
     EXPECT_EQ(BoxTexts(game), c.Boxes);

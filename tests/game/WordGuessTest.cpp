@@ -27,7 +27,7 @@ QString LowerWord(TGameForm* game) {
 // Which boxes show their letter before the guess ('x') and the points the guess adds.
 struct PointCase {
     const char* Name;
-    Difficulty Level;
+    Difficulty GameDifficulty;
     const char* Shown;
     int Gain;
 };
@@ -40,8 +40,8 @@ class WholeWordPoints : public ProgramFixture, public testing::WithParamInterfac
 
 TEST_P(WholeWordPoints, CountOnlyTheEmptyBoxesAmongTheFirstFive) {
     const PointCase& c = GetParam();
-    const DifficultyWindows windows = WindowsOf(c.Level);
-    TGameForm* game = OpenGame(c.Level);
+    const DifficultyWindows windows = WindowsOf(c.GameDifficulty);
+    TGameForm* game = OpenGame(c.GameDifficulty);
     const QStringList letters = LettersInBoxOrder(game->CurrentWordText());
     for (int number = 1; number <= game->BoxCount(); ++number)
         if (c.Shown[number - 1] == 'x')

@@ -8,7 +8,7 @@
 namespace {
 
 struct Lookup {
-    Difficulty Level;
+    Difficulty GameDifficulty;
     int Number;
     const char* Word;
 };
@@ -23,12 +23,12 @@ TEST(WordTable, LookupByDifficultyAndNumberFindsTheRightColumnAndRow) {
         {Difficulty::Hard, 26, "GNIAZDO"},
     };
     for (const Lookup& c : cases)
-        EXPECT_EQ(WordOf(c.Level, c.Number), c.Word) << c.Number;
+        EXPECT_EQ(WordOf(c.GameDifficulty, c.Number), c.Word) << c.Number;
 }
 
 TEST(WordTable, EveryWordFillsItsBoxesWithCapitalLatinLetters) {
     for (Difficulty difficulty : AllDifficulties) {
-        const size_t length = 4 + static_cast<size_t>(difficulty);
+        const size_t length = static_cast<size_t>(WordLength(difficulty));
         for (int number = 1; number <= WordsPerTable; ++number) {
             const std::string_view word = WordOf(difficulty, number);
             EXPECT_EQ(word.size(), length) << word;
