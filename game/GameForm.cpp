@@ -1,6 +1,7 @@
 #include "game/GameForm.h"
 
 #include "app/Quellow.h"
+#include "app/WindowFamilies.h"
 #include "game/GameTable.h"
 #include "game/WordTable.h"
 #include "scores/ScoreFiles.h"
@@ -25,7 +26,7 @@ bool IsLatinLetter(QChar key) {
 
 } // namespace
 
-TGameForm::TGameForm(Difficulty difficulty) : Row(RowOf(difficulty)) {
+TGameForm::TGameForm(Difficulty difficulty) : Row(RowOf(difficulty)), Family(FamilyOf(difficulty)) {
     setupUi(this);
     setWindowTitle(QString::fromUtf8(Row.GameCaption));
     const int boxCount = WordLength(difficulty);
@@ -108,7 +109,7 @@ void TGameForm::RegisterMiss() {
         ClearBoard();
         ResetPoints();
         Label8->setText(IntToStr(1));
-        Row.LostWindow()->Show();
+        Family.LostWindow()->Show();
         Hide();
     }
     // Testing from the last piece back to the first lets each piece be tested before this same
@@ -166,7 +167,7 @@ void TGameForm::CheckWordComplete(const QStringList& letters) {
     ClearBoard();
     if (Label8->text() == IntToStr(LastLevel)) {
         HandOffPoints();
-        Row.Congratulations()->Show();
+        Family.Congratulations()->Show();
     }
     // Downwards, so that a level just raised is not raised again by a later test.
     for (int level = LastLevel - 1; level >= 1; --level)
@@ -199,7 +200,7 @@ void TGameForm::FormKeyPress(QChar& key) {
 }
 
 void TGameForm::Image1Click() {
-    Row.GuessDialog()->Show();
+    Family.GuessDialog()->Show();
 }
 
 void TGameForm::Image2Click() {
@@ -211,7 +212,7 @@ void TGameForm::Image2Click() {
     ClearBoard();
     ResetPoints();
     Hide();
-    Row.SaveQuestion()->Show();
+    Family.SaveQuestion()->Show();
 }
 
 void TGameForm::Image3Click() {
@@ -219,7 +220,7 @@ void TGameForm::Image3Click() {
         return;
     ExitToDifficulty = false;
     ClearBoard();
-    Row.SaveQuestion()->Show();
+    Family.SaveQuestion()->Show();
 }
 
 bool TGameForm::HandOffPoints() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Difficulty.h"
+#include "common/Difficulty.h"
 #include "toolkit/Form.h"
 #include "ui_GameForm.h"
 
@@ -12,6 +12,7 @@
 
 class TEdit;
 struct GameTableRow;
+struct WindowFamily;
 
 // The board of one difficulty and the owner of the games played on it. Hidden or shown, the
 // window keeps its word, level and points for the whole run of the program.
@@ -56,6 +57,7 @@ private:
     void DrawNextWord();
 
     const GameTableRow& Row;
+    const WindowFamily& Family;
     std::vector<TEdit*> Boxes;
     std::array<TImage*, 11> Scaffold{}; // in the order misses reveal the pieces
     bool BoardTellPending = false;

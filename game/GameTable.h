@@ -1,13 +1,9 @@
 #pragma once
 
-#include "game/Difficulty.h"
+#include "common/Difficulty.h"
 #include "game/WordTable.h"
 
 #include <array>
-
-class TForm;
-class TGameForm;
-
 
 // What sets the windows of one difficulty apart; everything else they share.
 struct GameTableRow {
@@ -27,14 +23,6 @@ struct GameTableRow {
     // Lost window.
     const char* LostCaption;
     int BannerLeft;
-
-    // The windows of the difficulty, reached through their globals once they exist.
-    TGameForm* (*Game)();
-    TForm* (*GuessDialog)();
-    TForm* (*SaveQuestion)();
-    TForm* (*LostWindow)();
-    TForm* (*NameEntry)();
-    TForm* (*Congratulations)();
 };
 
 const GameTableRow& RowOf(Difficulty difficulty);

@@ -1,10 +1,11 @@
 #include "game/LostForm.h"
 
 #include "app/Quellow.h"
+#include "app/WindowFamilies.h"
 #include "game/GameForm.h"
 #include "game/GameTable.h"
 
-TLostForm::TLostForm(Difficulty difficulty) : Row(RowOf(difficulty)) {
+TLostForm::TLostForm(Difficulty difficulty) : Row(RowOf(difficulty)), Family(FamilyOf(difficulty)) {
     setupUi(this);
     setWindowTitle(QString::fromUtf8(Row.LostCaption));
     Image1->move(Row.BannerLeft, Image1->y());
@@ -16,7 +17,7 @@ TLostForm::TLostForm(Difficulty difficulty) : Row(RowOf(difficulty)) {
 
 void TLostForm::Image2Click() {
     Hide();
-    Row.Game()->Show();
+    Family.Game()->Show();
 }
 
 void TLostForm::Image3Click() {
@@ -25,7 +26,7 @@ void TLostForm::Image3Click() {
 }
 
 void TLostForm::Image4Click() {
-    Row.NameEntry()->Show();
+    Family.NameEntry()->Show();
     Hide();
 }
 

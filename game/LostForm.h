@@ -1,10 +1,11 @@
 #pragma once
 
-#include "game/Difficulty.h"
+#include "common/Difficulty.h"
 #include "toolkit/Form.h"
 #include "ui_Przegrales.h"
 
 struct GameTableRow;
+struct WindowFamily;
 
 // Shown by the losing miss, which has already reset the game window; it only leads on.
 class TLostForm : public TForm, public Ui_TLostForm {
@@ -20,4 +21,5 @@ public:
 
 private:
     const GameTableRow& Row;
+    const WindowFamily& Family;
 };

@@ -1,5 +1,6 @@
 #include "game/WordGuessForm.h"
 
+#include "app/WindowFamilies.h"
 #include "game/GameForm.h"
 #include "game/GameTable.h"
 #include "game/WordTable.h"
@@ -17,14 +18,14 @@ constexpr int DialogOuterHeight = 157;
 
 } // namespace
 
-TWordGuessForm::TWordGuessForm(Difficulty difficulty) : Row(RowOf(difficulty)) {
+TWordGuessForm::TWordGuessForm(Difficulty difficulty) : Row(RowOf(difficulty)), Family(FamilyOf(difficulty)) {
     setupUi(this);
     if (Row.GuessMaxLength > 0)
         Edit1->setMaxLength(Row.GuessMaxLength);
     Image1->OnClick = [this] { Image1Click(); };
     Image2->OnClick = [this] { Image2Click(); };
     SetFrame({TFrame::Fixed, DialogOuterWidth, DialogOuterHeight, Row.GuessIcons});
-    SetOwner(Row.Game());
+    SetOwner(Family.Game());
 }
 
 void TWordGuessForm::FormActivate() {
@@ -32,7 +33,7 @@ void TWordGuessForm::FormActivate() {
 }
 
 void TWordGuessForm::Image1Click() {
-    TGameForm* game = Row.Game();
+    TGameForm* game = Family.Game();
     const std::string_view word = game->CurrentWordText();
     const QString expected =
         QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size())).toLower();

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "game/Difficulty.h"
+#include "common/Difficulty.h"
 #include "toolkit/Form.h"
 #include "ui_Znam_haslo.h"
 
 struct GameTableRow;
+struct WindowFamily;
 
 // The whole-word guess beside a game window: it keeps no game state and judges the word that
 // is current when OK is clicked.
@@ -20,4 +21,5 @@ public:
 
 private:
     const GameTableRow& Row;
+    const WindowFamily& Family;
 };

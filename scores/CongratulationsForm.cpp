@@ -1,8 +1,8 @@
 #include "scores/CongratulationsForm.h"
 
 #include "app/Quellow.h"
+#include "app/WindowFamilies.h"
 #include "game/GameForm.h"
-#include "game/GameTable.h"
 #include "scores/ScoreFiles.h"
 #include "scores/ScoreWindows.h"
 
@@ -10,7 +10,7 @@ TCongratulationsForm::TCongratulationsForm(Difficulty difficulty) : GameDifficul
     setupUi(this);
     const TScoreWindowsRow& row = ScoreWindows(difficulty);
     SetFrame(row.CongratulationsFrame);
-    SetOwner(RowOf(difficulty).Game());
+    SetOwner(FamilyOf(difficulty).Game());
     Image2->move(row.BannerLeft, Image2->y());
     Image1->move(Image1->x(), row.FinishedTop);
     Image3->setPicture(QString::fromUtf8(row.DifficultyPicture));
@@ -29,7 +29,7 @@ void TCongratulationsForm::Image4Click() {
         return;
     Hide();
     Form1->Show();
-    RowOf(GameDifficulty).Game()->Close();
+    FamilyOf(GameDifficulty).Game()->Close();
 }
 
 void TCongratulationsForm::FormActivate() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Difficulty.h"
+#include "common/Difficulty.h"
 #include "toolkit/Form.h"
 #include "ui_Zapisanie_wyniku.h"
 

@@ -1,6 +1,6 @@
 #include "scores/SaveQuestionForm.h"
 
-#include "game/GameTable.h"
+#include "app/WindowFamilies.h"
 #include "scores/ScoreWindows.h"
 
 TSaveQuestionForm::TSaveQuestionForm(Difficulty difficulty) : GameDifficulty(difficulty) {
@@ -11,7 +11,7 @@ TSaveQuestionForm::TSaveQuestionForm(Difficulty difficulty) : GameDifficulty(dif
 }
 
 void TSaveQuestionForm::Image1Click() {
-    RowOf(GameDifficulty).NameEntry()->Show();
+    FamilyOf(GameDifficulty).NameEntry()->Show();
     Hide();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Difficulty.h"
+#include "common/Difficulty.h"
 #include "scores/ScoreFormat.h"
 #include "toolkit/Exception.h"
 

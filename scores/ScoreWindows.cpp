@@ -1,9 +1,9 @@
 #include "scores/ScoreWindows.h"
 
 #include "app/Quellow.h"
+#include "app/WindowFamilies.h"
 #include "app/poziom_trudnosci.h"
 #include "game/GameForm.h"
-#include "game/GameTable.h"
 #include "scores/ScoreFiles.h"
 #include "toolkit/Application.h"
 
@@ -57,7 +57,7 @@ const TScoreWindowsRow& ScoreWindows(Difficulty difficulty) {
 }
 
 void LeaveGame(Difficulty difficulty) {
-    TGameForm* game = RowOf(difficulty).Game();
+    TGameForm* game = FamilyOf(difficulty).Game();
     game->Hide();
     if (game->ExitToDifficulty)
         Form2->Show();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Difficulty.h"
+#include "common/Difficulty.h"
 #include "toolkit/Form.h"
 
 #include <QRect>
@@ -10,7 +10,7 @@
 class QLineEdit;
 
 // What the congratulations windows of one difficulty differ in; which windows belong to a
-// difficulty is said once, in the game's table.
+// difficulty is said once, where all windows are known.
 struct TScoreWindowsRow {
     Difficulty GameDifficulty;
     const char* DifficultyPicture;

@@ -2,7 +2,7 @@
 
 #include "ProgramFixture.h"
 
-#include "game/Difficulty.h"
+#include "common/Difficulty.h"
 
 #include <QString>
 #include <QStringList>
