@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -42,10 +43,15 @@ std::string KeysOf(std::string_view word) {
     return keys;
 }
 
+// The level label, found by the name the layout gives it.
+QLabel* LevelLabel(TGameForm* game) {
+    return game->findChild<QLabel*>("Label8");
+}
+
 TGameForm* FreshGame() {
     TGameForm* game = Form5;
     game->Show();
-    game->Label8->setText("1");
+    LevelLabel(game)->setText("1");
     game->ClearBoard();
     return game;
 }
@@ -88,7 +94,7 @@ BENCHMARK(KeyHit)->Repetitions(5)->ReportAggregatesOnly(true);
 void KeyMiss(benchmark::State& state) {
     TGameForm* game = FreshGame();
     for (auto _ : state) {
-        if (!game->nuzkaP->isHidden())
+        if (!game->findChild<TImage*>("nuzkaP")->isHidden())
             BetweenKeys(state, [game] { game->ClearBoard(); });
         Press(game, 'q');
     }
@@ -100,7 +106,7 @@ void KeyHitThatCompletesTheWord(benchmark::State& state) {
     for (auto _ : state) {
         // Every box but those of the first letter is shown; that letter completes the word.
         BetweenKeys(state, [game] {
-            game->Label8->setText("1");
+            LevelLabel(game)->setText("1");
             const std::string_view word = game->CurrentWordText();
             const QStringList letters = LettersInBoxOrder(word);
             for (int number = 1; number <= game->BoxCount(); ++number)
@@ -116,7 +122,7 @@ void TenWordGameByKeys(benchmark::State& state) {
     TGameForm* game = FreshGame();
     for (auto _ : state) {
         BetweenKeys(state, [game] {
-            game->Label8->setText("1");
+            LevelLabel(game)->setText("1");
             game->ClearBoard();
             game->ResetPoints();
         });

@@ -7,7 +7,6 @@
 #include "scores/ScoreFiles.h"
 #include "scores/ScoreWindows.h"
 #include "toolkit/Controls.h"
-#include "toolkit/Runtime.h"
 #include "toolkit/Text.h"
 
 #include <algorithm>
@@ -62,11 +61,10 @@ std::string_view TGameForm::CurrentWordText() const {
 
 void TGameForm::FormCreate() {
     ExitToDifficulty = false;
-    UsedWords.fill(0);
-    UsedCount = 0;
+    UsedWords = {};
     ClearBoard();
     ResetPoints();
-    DrawNextWord();
+    CurrentWord = DrawNextWord(UsedWords);
 }
 
 // Coming back to the window continues the same word, level and points on an empty board.
@@ -173,7 +171,7 @@ void TGameForm::CheckWordComplete(const QStringList& letters) {
     for (int level = LastLevel - 1; level >= 1; --level)
         if (Label8->text() == IntToStr(level))
             Label8->setText(IntToStr(level + 1));
-    DrawNextWord();
+    CurrentWord = DrawNextWord(UsedWords);
 }
 
 void TGameForm::FormKeyPress(QChar& key) {
@@ -225,18 +223,4 @@ void TGameForm::Image3Click() {
 
 bool TGameForm::HandOffPoints() const {
     return SavedOrTold([this] { WriteHandOff(ToCodePage(Label4->text())); });
-}
-
-void TGameForm::DrawNextWord() {
-    Runtime::Seed(static_cast<unsigned>(Runtime::CalendarSeconds()));
-    do
-        CurrentWord = Runtime::NextRandom() % WordsPerTable + 1;
-    while (std::find(UsedWords.begin(), UsedWords.end(), CurrentWord) != UsedWords.end());
-    // The draw above has kept clear of all eleven numbers; only then does a full list start
-    // afresh with the new one, so nothing is written past its slots.
-    if (UsedCount < 0 || UsedCount >= UsedSlots) {
-        UsedWords.fill(0);
-        UsedCount = 0;
-    }
-    UsedWords[UsedCount++] = CurrentWord;
 }

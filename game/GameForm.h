@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Difficulty.h"
+#include "game/WordDraw.h"
 #include "toolkit/Form.h"
 #include "ui_GameForm.h"
 
@@ -16,21 +17,15 @@ struct WindowFamily;
 
 // The board of one difficulty and the owner of the games played on it. Hidden or shown, the
 // window keeps its word, level and points for the whole run of the program.
-class TGameForm : public TForm, public Ui_TGameForm {
+class TGameForm : public TForm, private Ui_TGameForm {
     Q_OBJECT
 
 public:
-    static constexpr int UsedSlots = 11;
-
     explicit TGameForm(Difficulty difficulty);
 
-    int CurrentWord = 1;
-    std::array<int, UsedSlots> UsedWords{};
-    int UsedCount = 0;
-    int Points = 0;
-    bool ExitToDifficulty = false;
-
     std::string_view CurrentWordText() const;
+    // Whether the game was last left by POWRÓT, towards the difficulty window.
+    bool ExitsToDifficulty() const { return ExitToDifficulty; }
     int BoxCount() const { return static_cast<int>(Boxes.size()); }
     // Box number 1 to BoxCount().
     TEdit* Box(int number) const { return Boxes[number - 1]; }
@@ -54,11 +49,15 @@ private:
     bool HandOffPoints() const;
     void TellMisses();
     void TellBoard();
-    void DrawNextWord();
 
     const GameTableRow& Row;
     const WindowFamily& Family;
     std::vector<TEdit*> Boxes;
     std::array<TImage*, 11> Scaffold{}; // in the order misses reveal the pieces
     bool BoardTellPending = false;
+
+    int CurrentWord = 1;
+    UsedWordList UsedWords;
+    int Points = 0;
+    bool ExitToDifficulty = false;
 };

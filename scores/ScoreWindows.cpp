@@ -59,7 +59,7 @@ const TScoreWindowsRow& ScoreWindows(Difficulty difficulty) {
 void LeaveGame(Difficulty difficulty) {
     TGameForm* game = FamilyOf(difficulty).Game();
     game->Hide();
-    if (game->ExitToDifficulty)
+    if (game->ExitsToDifficulty())
         Form2->Show();
     else
         Form1->Show();

@@ -18,7 +18,7 @@ using Gallows = EachDifficulty;
 TEST_P(Gallows, ElevenMissesShowTheElevenPiecesInOrderAndTheTwelfthLoses) {
     const DifficultyWindows windows = WindowsOf(GetParam());
     TGameForm* game = OpenGame(GetParam());
-    const int word = game->CurrentWord;
+    const std::string word = WordOnBoard(game);
     const auto pieces = ScaffoldOf(game);
     for (int miss = 1; miss <= 11; ++miss) {
         Type(game, "q");
@@ -32,10 +32,9 @@ TEST_P(Gallows, ElevenMissesShowTheElevenPiecesInOrderAndTheTwelfthLoses) {
     EXPECT_FALSE(game->isVisible());
     EXPECT_TRUE(windows.Lost->isVisible());
     EXPECT_EQ(Application->ActiveForm(), windows.Lost);
-    EXPECT_EQ(game->Label8->text(), "1");
-    EXPECT_EQ(game->Label4->text(), "0");
-    EXPECT_EQ(game->Points, 0);
-    EXPECT_EQ(game->CurrentWord, word);
+    EXPECT_EQ(LevelLabel(game)->text(), "1");
+    EXPECT_EQ(PointsLabel(game)->text(), "0");
+    EXPECT_EQ(WordOnBoard(game), word);
 }
 
 TEST_P(Gallows, PiecesStandWhereTheDrawingJoinsUp) {
@@ -67,11 +66,11 @@ TEST_P(Gallows, PiecesStandWhereTheDrawingJoinsUp) {
 TEST_P(Gallows, JeszczeRazAfterALossStartsOverOnTheSameWord) {
     const DifficultyWindows windows = WindowsOf(GetParam());
     TGameForm* game = OpenGame(GetParam());
-    game->Label8->setText("7");
+    LevelLabel(game)->setText("7");
     for (int point = 0; point < 23; ++point)
         game->AddPoint();
-    const int word = game->CurrentWord;
-    const bool exit = game->ExitToDifficulty;
+    const std::string word = WordOnBoard(game);
+    const bool exit = game->ExitsToDifficulty();
     Type(game, "qqqqqqqqqqqq");
     ASSERT_TRUE(windows.Lost->isVisible());
 
@@ -80,24 +79,24 @@ TEST_P(Gallows, JeszczeRazAfterALossStartsOverOnTheSameWord) {
     EXPECT_EQ(Application->ActiveForm(), game);
     EXPECT_EQ(ShownPieces(game), 0);
     EXPECT_EQ(BoxTexts(game).join(""), "");
-    EXPECT_EQ(game->Label8->text(), "1");
-    EXPECT_EQ(game->Label4->text(), "0");
-    EXPECT_EQ(game->CurrentWord, word);
-    EXPECT_EQ(game->ExitToDifficulty, exit);
+    EXPECT_EQ(LevelLabel(game)->text(), "1");
+    EXPECT_EQ(PointsLabel(game)->text(), "0");
+    EXPECT_EQ(WordOnBoard(game), word);
+    EXPECT_EQ(game->ExitsToDifficulty(), exit);
 
     const std::string_view letters = game->CurrentWordText();
     const auto single = std::find_if(letters.begin(), letters.end(), [letters](char letter) {
         return BoxesOf(letters, letter).size() == 1;
     });
     Type(game, QString(QChar::fromLatin1(*single)));
-    EXPECT_EQ(game->Label4->text(), "1");
+    EXPECT_EQ(PointsLabel(game)->text(), "1");
 }
 
 // An activation clears the scaffold, so the next miss starts the drawing again.
 TEST_P(Gallows, MissAfterActivationStartsTheDrawingAgain) {
     TGameForm* game = OpenGame(GetParam());
     Type(game, "qqqqq");
-    Click(game->Image1);
+    Click(ButtonOf(game, "Image1"));
     QTest::mouseClick(game, Qt::LeftButton, {}, QPoint(5, 200));
     ASSERT_EQ(Application->ActiveForm(), game);
     EXPECT_EQ(ShownPieces(game), 0);
@@ -126,7 +125,7 @@ TEST_P(LostWindow, LeadsOnWithoutTouchingTheGameOrItsFiles) {
     Type(game, "qqqqqqqqqqqq");
     ASSERT_TRUE(windows.Lost->isVisible());
     QFile::remove("www.txt");
-    const bool exit = game->ExitToDifficulty;
+    const bool exit = game->ExitsToDifficulty();
 
     if (route.Button != nullptr)
         Click(route.Button(windows.Lost));
@@ -135,7 +134,7 @@ TEST_P(LostWindow, LeadsOnWithoutTouchingTheGameOrItsFiles) {
 
     EXPECT_EQ(VisibleForms(), std::vector<TForm*>{route.Shown(windows)});
     EXPECT_EQ(Application->ActiveForm(), route.Shown(windows));
-    EXPECT_EQ(game->ExitToDifficulty, exit);
+    EXPECT_EQ(game->ExitsToDifficulty(), exit);
     EXPECT_FALSE(QFile::exists("www.txt"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Quellow.h"
 #include "app/poziom_trudnosci.h"
+#include "game/GameForm.h"
 #include "game/Przegrales.h"
 #include "game/Przegrales_Srednie.h"
 #include "game/Przegrales_Trudny.h"
@@ -21,6 +22,12 @@
 #include "scores/pytanie_o_zapisanie_Sredni.h"
 #include "scores/pytanie_o_zapisanie_Trudny.h"
 #include "toolkit/Controls.h"
+#include "toolkit/Runtime.h"
+#include "toolkit/Text.h"
+
+#include <QLabel>
+
+#include <stdexcept>
 
 #include <string>
 
@@ -48,10 +55,51 @@ const char* NameOf(Difficulty difficulty) {
     return "Hard";
 }
 
+namespace {
+
+template <class Control>
+Control* Named(TGameForm* game, const char* name) {
+    auto* control = game->findChild<Control*>(QString::fromLatin1(name));
+    if (control == nullptr)
+        throw std::runtime_error(std::string("no control named ") + name);
+    return control;
+}
+
+} // namespace
+
+QLabel* LevelLabel(TGameForm* game) {
+    return Named<QLabel>(game, "Label8");
+}
+
+QLabel* PointsLabel(TGameForm* game) {
+    return Named<QLabel>(game, "Label4");
+}
+
+int PointsOf(TGameForm* game) {
+    return StrToInt(PointsLabel(game)->text());
+}
+
+TImage* ButtonOf(TGameForm* game, const char* name) {
+    return Named<TImage>(game, name);
+}
+
+std::string WordOnBoard(TGameForm* game) {
+    return std::string(game->CurrentWordText());
+}
+
+void StartWithWord(TGameForm* game, int number) {
+    Runtime::SetGeneratorForTesting([number] { return number - 1; });
+    game->FormCreate();
+    Runtime::SetGeneratorForTesting({});
+}
+
 std::array<TImage*, 11> ScaffoldOf(TGameForm* game) {
-    return {game->nogaP, game->nogaL,  game->slup_pionowy, game->slup_poziomy,
-            game->lina,  game->glowa,  game->tuluw,        game->rekaL,
-            game->rekaP, game->nuzkaL, game->nuzkaP};
+    std::array<TImage*, 11> pieces{};
+    const char* names[] = {"nogaP", "nogaL", "slup_pionowy", "slup_poziomy", "lina",  "glowa",
+                           "tuluw", "rekaL", "rekaP",        "nuzkaL",       "nuzkaP"};
+    for (size_t piece = 0; piece < pieces.size(); ++piece)
+        pieces[piece] = Named<TImage>(game, names[piece]);
+    return pieces;
 }
 
 int ShownPieces(TGameForm* game) {

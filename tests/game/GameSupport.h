@@ -12,6 +12,7 @@
 #include <string>
 #include <tuple>
 
+class QLabel;
 class TForm;
 class TGameForm;
 class TImage;
@@ -33,6 +34,18 @@ const char* NameOf(Difficulty difficulty);
 inline void PrintTo(Difficulty difficulty, std::ostream* os) {
     *os << NameOf(difficulty);
 }
+
+// A game window's controls, found by the names the layout gives them, as a player finds them by
+// sight: the level "Label8", the points "Label4", the buttons ZNAM HASŁO "Image1", POWRÓT
+// "Image2" and GŁÓWNE MENU "Image3".
+QLabel* LevelLabel(TGameForm* game);
+QLabel* PointsLabel(TGameForm* game);
+int PointsOf(TGameForm* game);
+TImage* ButtonOf(TGameForm* game, const char* name);
+std::string WordOnBoard(TGameForm* game);
+// Starts the window's game afresh, as at start-up, with the word of that number drawn through
+// the generator.
+void StartWithWord(TGameForm* game, int number);
 
 // The scaffold pieces in the order misses reveal them.
 std::array<TImage*, 11> ScaffoldOf(TGameForm* game);

@@ -24,15 +24,11 @@ using GameWindow = EachDifficulty;
 
 TEST_P(GameWindow, StartsAtLevelOneWithNoPointsAnEmptyBoardAndNoScaffold) {
     TGameForm* game = WindowsOf(GetParam()).Game;
-    EXPECT_EQ(game->Label8->text(), "1");
-    EXPECT_EQ(game->Label4->text(), "0");
-    EXPECT_EQ(game->Points, 0);
-    EXPECT_FALSE(game->ExitToDifficulty);
+    EXPECT_EQ(LevelLabel(game)->text(), "1");
+    EXPECT_EQ(PointsLabel(game)->text(), "0");
+    EXPECT_FALSE(game->ExitsToDifficulty());
     EXPECT_EQ(BoxTexts(game).join(""), "");
     EXPECT_EQ(ShownPieces(game), 0);
-    EXPECT_GE(game->CurrentWord, 1);
-    EXPECT_LE(game->CurrentWord, 26);
-    EXPECT_EQ(game->UsedWords[0], game->CurrentWord);
 }
 
 TEST_P(GameWindow, BoxesAndFrameFollowTheDifficulty) {
@@ -47,7 +43,7 @@ TEST_P(GameWindow, BoxesAndFrameFollowTheDifficulty) {
         {{197, 221, 245, 269, 293, 317}, true, false, "Nowa gra << Średni >>"},
         {{183, 207, 231, 255, 279, 303, 328}, false, true, "Nowa gra << Trudny >>"},
     };
-    const Expected& row = expected[static_cast<int>(GetParam()) - 1];
+    const Expected& row = expected[DifficultyIndex(GetParam())];
     TGameForm* game = WindowsOf(GetParam()).Game;
     EXPECT_EQ(game->Caption(), row.Caption);
     EXPECT_EQ(game->size(), QSize(531, 336));
@@ -63,8 +59,8 @@ TEST_P(GameWindow, BoxesAndFrameFollowTheDifficulty) {
         EXPECT_TRUE(box->font().bold());
     }
     const std::pair<QWidget*, QPoint> placed[] = {
-        {game->Label8, {51, 0}},  {game->Image1, {197, 104}}, {game->Label4, {290, 147}},
-        {game->Image2, {2, 304}}, {game->Image3, {389, 304}},
+        {LevelLabel(game), {51, 0}},  {ButtonOf(game, "Image1"), {197, 104}}, {PointsLabel(game), {290, 147}},
+        {ButtonOf(game, "Image2"), {2, 304}}, {ButtonOf(game, "Image3"), {389, 304}},
     };
     for (const auto& [widget, at] : placed)
         EXPECT_EQ(widget->pos(), at) << widget->objectName().toStdString();
@@ -84,17 +80,17 @@ TEST_P(GameWindow, ActivationClearsTheBoardAndKeepsTheGame) {
     TGameForm* game = OpenGame(GetParam());
     const std::string word(game->CurrentWordText());
     Type(game, QString("q") + QChar::fromLatin1(word[0]));
-    game->Label8->setText("4");
-    const int points = game->Points;
+    LevelLabel(game)->setText("4");
+    const int points = PointsOf(game);
     ASSERT_GT(points, 0);
-    Click(game->Image1);
+    Click(ButtonOf(game, "Image1"));
     QTest::mouseClick(windows.Guess, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseClick(game, Qt::LeftButton, {}, QPoint(5, 200));
     EXPECT_EQ(Application->ActiveForm(), game);
     EXPECT_EQ(BoxTexts(game).join(""), "");
     EXPECT_EQ(ShownPieces(game), 0);
-    EXPECT_EQ(game->Points, points);
-    EXPECT_EQ(game->Label8->text(), "4");
+    EXPECT_EQ(PointsOf(game), points);
+    EXPECT_EQ(LevelLabel(game)->text(), "4");
     EXPECT_EQ(game->CurrentWordText(), word);
 }
 
@@ -103,39 +99,42 @@ TEST_P(GameWindow, ActivationClearsTheBoardAndKeepsTheGame) {
 TEST_P(GameWindow, ComingBackAfterPowrotContinuesTheSameWordAndLevel) {
     const DifficultyWindows windows = WindowsOf(GetParam());
     TGameForm* game = OpenGame(GetParam());
-    game->Label8->setText("4");
-    const int word = game->CurrentWord;
+    LevelLabel(game)->setText("4");
+    const std::string word = WordOnBoard(game);
     SolveByKeys(game); // level 5 and a new word
-    const int next = game->CurrentWord;
+    const std::string next = WordOnBoard(game);
     Type(game, "q");
-    Click(game->Image2);
+    Click(ButtonOf(game, "Image2"));
     EXPECT_EQ(VisibleForms(), std::vector<TForm*>{windows.SaveQuestion});
-    EXPECT_TRUE(game->ExitToDifficulty);
+    EXPECT_TRUE(game->ExitsToDifficulty());
     windows.SaveQuestion->Hide();
     OpenGame(GetParam());
     EXPECT_TRUE(game->isVisible());
-    EXPECT_EQ(game->Label8->text(), "5");
-    EXPECT_EQ(game->CurrentWord, next);
-    EXPECT_NE(game->CurrentWord, word);
+    EXPECT_EQ(LevelLabel(game)->text(), "5");
+    EXPECT_EQ(WordOnBoard(game), next);
+    EXPECT_NE(WordOnBoard(game), word);
     EXPECT_EQ(ShownPieces(game), 0);
-    EXPECT_EQ(game->Label4->text(), "0");
+    EXPECT_EQ(PointsLabel(game)->text(), "0");
     Type(game, QString(QChar::fromLatin1(game->CurrentWordText()[0])));
-    EXPECT_GE(game->Label4->text().toInt(), 1);
+    EXPECT_GE(PointsLabel(game)->text().toInt(), 1);
 }
 
 TEST_P(GameWindow, GlowneMenuKeepsTheGameOnScreenBehindTheSaveQuestion) {
     const DifficultyWindows windows = WindowsOf(GetParam());
     TGameForm* game = OpenGame(GetParam());
-    game->ExitToDifficulty = true;
+    Click(ButtonOf(game, "Image2"));
+    windows.SaveQuestion->Hide();
+    OpenGame(GetParam());
+    ASSERT_TRUE(game->ExitsToDifficulty());
     SolveByKeys(game);
-    const int points = game->Points;
+    const int points = PointsOf(game);
     Type(game, "q");
-    Click(game->Image3);
+    Click(ButtonOf(game, "Image3"));
     EXPECT_EQ(VisibleForms(), (std::vector<TForm*>{game, windows.SaveQuestion}));
     EXPECT_EQ(Application->ActiveForm(), windows.SaveQuestion);
-    EXPECT_FALSE(game->ExitToDifficulty);
-    EXPECT_EQ(game->Points, points);
-    EXPECT_EQ(game->Label8->text(), "2");
+    EXPECT_FALSE(game->ExitsToDifficulty());
+    EXPECT_EQ(PointsOf(game), points);
+    EXPECT_EQ(LevelLabel(game)->text(), "2");
     EXPECT_EQ(ShownPieces(game), 0);
 }
 
@@ -143,29 +142,28 @@ TEST_P(GameWindow, CloseBoxShowsTheMainMenuAndResetsNothing) {
     TGameForm* game = OpenGame(GetParam());
     SolveByKeys(game);
     Type(game, "q");
-    const int points = game->Points;
-    const bool exit = game->ExitToDifficulty;
+    const int points = PointsOf(game);
+    const bool exit = game->ExitsToDifficulty();
     game->close();
     EXPECT_EQ(VisibleForms(), std::vector<TForm*>{Form1});
     EXPECT_EQ(ShownPieces(game), 0);
-    EXPECT_EQ(game->Points, points);
-    EXPECT_EQ(game->Label8->text(), "2");
-    EXPECT_EQ(game->ExitToDifficulty, exit);
+    EXPECT_EQ(PointsOf(game), points);
+    EXPECT_EQ(LevelLabel(game)->text(), "2");
+    EXPECT_EQ(game->ExitsToDifficulty(), exit);
 }
 
 // Easy starts with no points; Medium and Hard keep theirs.
 TEST_P(GameWindow, OnlyTheEasyButtonResetsThePoints) {
     TGameForm* game = OpenGame(GetParam());
     Type(game, QString(QChar::fromLatin1(game->CurrentWordText()[0])));
-    const int points = game->Points;
-    Click(game->Image3);
+    const int points = PointsOf(game);
+    Click(ButtonOf(game, "Image3"));
     WindowsOf(GetParam()).SaveQuestion->Hide();
     game->Hide();
     Form1->Show();
     OpenGame(GetParam());
     const int expected = GetParam() == Difficulty::Easy ? 0 : points;
-    EXPECT_EQ(game->Points, expected);
-    EXPECT_EQ(game->Label4->text(), QString::number(expected));
+    EXPECT_EQ(PointsLabel(game)->text(), QString::number(expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, GameWindow, testing::ValuesIn(AllDifficulties), DifficultyName);
@@ -197,16 +195,16 @@ TEST_P(HandOff, HoldsThePointsOfTheGameJustLeft) {
         game->AddPoint();
     way.Leave(windows);
     EXPECT_EQ(FileBytes("www.txt"), QByteArray("17a"));
-    EXPECT_EQ(game->Points, way.KeepsPoints ? 17 : 0);
+    EXPECT_EQ(PointsOf(game), way.KeepsPoints ? 17 : 0);
 }
 
 const HandOffWay HandOffWays[] = {
-    {"GlowneMenu", [](const DifficultyWindows& w) { Click(w.Game->Image3); }, true},
-    {"Powrot", [](const DifficultyWindows& w) { Click(w.Game->Image2); }, false},
+    {"GlowneMenu", [](const DifficultyWindows& w) { Click(ButtonOf(w.Game, "Image3")); }, true},
+    {"Powrot", [](const DifficultyWindows& w) { Click(ButtonOf(w.Game, "Image2")); }, false},
     {"Loss", [](const DifficultyWindows& w) { Type(w.Game, "qqqqqqqqqqqq"); }, false},
     {"TenthLevel",
      [](const DifficultyWindows& w) {
-         w.Game->Label8->setText("10");
+         LevelLabel(w.Game)->setText("10");
          const QStringList letters = LettersInBoxOrder(w.Game->CurrentWordText());
          for (int number = 1; number <= w.Game->BoxCount(); ++number)
              w.Game->Box(number)->setText(letters[number - 1]);
@@ -224,7 +222,7 @@ using HandOffText = ProgramFixture;
 
 TEST_F(HandOffText, GlowneMenuBeforeAnyPointWritesZero) {
     TGameForm* game = OpenGame(Difficulty::Hard);
-    Click(game->Image3);
+    Click(ButtonOf(game, "Image3"));
     EXPECT_EQ(FileBytes("www.txt"), QByteArray("0a"));
 }
 

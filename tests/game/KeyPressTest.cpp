@@ -28,13 +28,12 @@ class KeyPress : public ProgramFixture, public testing::WithParamInterface<KeyCa
 TEST_P(KeyPress, FillsScoresAndMissesAsTheWordSays) {
     const KeyCase& c = GetParam();
     TGameForm* game = OpenGame(c.GameDifficulty);
-    game->CurrentWord = c.Word;
+    StartWithWord(game, c.Word);
     Type(game, c.Keys);
     EXPECT_EQ(BoxTexts(game), c.Boxes);
-    EXPECT_EQ(game->Points, c.Points);
-    EXPECT_EQ(game->Label4->text(), QString::number(c.Points));
+    EXPECT_EQ(PointsLabel(game)->text(), QString::number(c.Points));
     EXPECT_EQ(ShownPieces(game), c.Pieces);
-    EXPECT_EQ(game->Label8->text(), c.LevelText);
+    EXPECT_EQ(LevelLabel(game)->text(), c.LevelText);
     EXPECT_TRUE(game->isVisible());
 }
 
@@ -152,7 +151,7 @@ using KeyHandler = ProgramFixture;
 
 TEST_F(KeyHandler, OnlyAHitClearsTheKey) {
     TGameForm* game = OpenGame(Difficulty::Easy);
-    game->CurrentWord = 1;
+    StartWithWord(game, 1);
     struct Row {
         QChar In;
         QChar Out;
@@ -168,13 +167,13 @@ TEST_F(KeyHandler, OnlyAHitClearsTheKey) {
 // The board tells whether a letter still scores, so a cleared board scores it again.
 TEST_F(KeyHandler, LetterScoresAgainAfterActivationClearedTheBoard) {
     TGameForm* game = OpenGame(Difficulty::Easy);
-    game->CurrentWord = 3;
+    StartWithWord(game, 3);
     Type(game, "p");
-    Click(game->Image1);
+    Click(ButtonOf(game, "Image1"));
     QTest::mouseClick(game, Qt::LeftButton, {}, QPoint(5, 200));
     ASSERT_EQ(BoxTexts(game), (QStringList{"", "", "", "", ""}));
     Type(game, "p");
-    EXPECT_EQ(game->Points, 4);
+    EXPECT_EQ(PointsOf(game), 4);
 }
 
 } // namespace

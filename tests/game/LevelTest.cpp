@@ -1,25 +1,17 @@
 #include "GameSupport.h"
 
 #include "game/GameForm.h"
+#include "game/WordDraw.h"
 #include "game/WordTable.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Runtime.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <ctime>
 #include <set>
+#include <string>
 
 namespace {
-
-// The number the C run-time generator, seeded with these seconds, gives first outside `used`.
-int FirstFreeDraw(std::time_t seconds, const std::array<int, 11>& used) {
-    std::srand(static_cast<unsigned>(seconds));
-    for (;;) {
-        const int number = std::rand() % WordsPerTable + 1;
-        if (std::find(used.begin(), used.end(), number) == used.end())
-            return number;
-    }
-}
 
 using Completion = EachDifficulty;
 
@@ -34,8 +26,8 @@ TEST_P(Completion, BoardShortOfOneLetterOrInLowerCaseChangesNothing) {
             const QStringList before = BoxTexts(game);
             game->CheckWordComplete(letters);
             ASSERT_EQ(BoxTexts(game), before) << spoilt;
-            ASSERT_EQ(game->Label8->text(), "1");
-            ASSERT_EQ(game->UsedCount, 1);
+            ASSERT_EQ(LevelLabel(game)->text(), "1");
+            ASSERT_EQ(game->CurrentWordText(), word);
         }
 }
 
@@ -46,98 +38,128 @@ TEST_P(Completion, EachSolvedWordRaisesTheLevelUpToTenAndCongratulatesOnTen) {
     TGameForm* game = OpenGame(GetParam());
     for (int level = 1; level <= 10; ++level) {
         SCOPED_TRACE(level);
-        game->Label8->setText(QString::number(level));
-        const int before = game->CurrentWord;
+        LevelLabel(game)->setText(QString::number(level));
+        const std::string before = WordOnBoard(game);
         Type(game, "q");
         SolveByKeys(game);
-        EXPECT_EQ(game->Label8->text(), QString::number(std::min(level + 1, 10)));
+        EXPECT_EQ(LevelLabel(game)->text(), QString::number(std::min(level + 1, 10)));
         EXPECT_EQ(windows.Congratulations->isVisible(), level == 10);
         EXPECT_TRUE(game->isVisible());
         EXPECT_EQ(BoxTexts(game).join(""), "");
         EXPECT_EQ(ShownPieces(game), 0);
-        EXPECT_NE(game->CurrentWord, before);
+        EXPECT_NE(WordOnBoard(game), before);
     }
 }
 
-// Ten words solved in a row: no number comes twice, and the eleven slots end exactly full.
+// Ten words solved in a row: no word comes twice.
 TEST_P(Completion, WholeGameOfTenWordsNeverRepeatsAWord) {
     const DifficultyWindows windows = WindowsOf(GetParam());
     TGameForm* game = OpenGame(GetParam());
-    std::set<int> seen = {game->CurrentWord};
+    std::set<std::string> seen = {WordOnBoard(game)};
     for (int solved = 1; solved <= 10; ++solved) {
         ASSERT_FALSE(windows.Congratulations->isVisible()) << solved;
         SolveByKeys(game);
-        EXPECT_TRUE(seen.insert(game->CurrentWord).second) << "word " << game->CurrentWord;
+        EXPECT_TRUE(seen.insert(WordOnBoard(game)).second) << "word " << WordOnBoard(game);
     }
     EXPECT_TRUE(windows.Congratulations->isVisible());
-    EXPECT_EQ(game->Label8->text(), "10");
-    EXPECT_EQ(game->Points, 10 * game->BoxCount());
-    EXPECT_EQ(game->UsedCount, 11);
-    EXPECT_EQ(std::set<int>(game->UsedWords.begin(), game->UsedWords.end()), seen);
+    EXPECT_EQ(LevelLabel(game)->text(), "10");
+    EXPECT_EQ(PointsOf(game), 10 * game->BoxCount());
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, Completion, testing::ValuesIn(AllDifficulties), DifficultyName);
 
 using NextWord = ProgramFixture;
 
-// Every draw takes its seed from the clock at that moment, not from start-up.
+// Every draw takes its seed from the clock at that moment, not from start-up: the same game
+// reaches other words at other times.
 TEST_F(NextWord, IsDrawnFromTheGeneratorSeededWithTheClockBeforeTheDraw) {
     TGameForm* game = OpenGame(Difficulty::Medium);
-    for (std::time_t later : {FixedTime + 1, FixedTime + 3600, FixedTime + 86400 * 3}) {
-        Runtime::SetClockForTesting([later] { return later; });
-        const auto used = game->UsedWords;
+    ASSERT_EQ(WordOnBoard(game), "SZPARA"); // word 2
+    const struct {
+        std::time_t Later;
+        const char* Word;
+    } draws[] = {{FixedTime + 1, "KACZOR"}, {FixedTime + 3600, "STRONA"}, {FixedTime + 86400 * 3, "SREBRO"}};
+    for (const auto& draw : draws) {
+        Runtime::SetClockForTesting([&draw] { return draw.Later; });
         SolveByKeys(game);
-        EXPECT_EQ(game->CurrentWord, FirstFreeDraw(later, used)) << later;
+        EXPECT_EQ(WordOnBoard(game), draw.Word) << draw.Later;
     }
 }
 
 TEST_F(NextWord, WindowsCreatedInOneSecondStartWithTheSameWordFromTheClock) {
-    const std::array<int, 11> none{};
-    const int expected = FirstFreeDraw(FixedTime, none);
-    for (Difficulty difficulty : AllDifficulties) {
-        TGameForm* game = WindowsOf(difficulty).Game;
-        EXPECT_EQ(game->CurrentWord, expected);
-        EXPECT_EQ(game->UsedWords[0], expected);
-        EXPECT_EQ(game->UsedCount, 1);
-        EXPECT_EQ(std::count(game->UsedWords.begin(), game->UsedWords.end(), 0), 10);
-    }
+    for (Difficulty difficulty : AllDifficulties)
+        EXPECT_EQ(WindowsOf(difficulty).Game->CurrentWordText(), WordOf(difficulty, 2))
+            << NameOf(difficulty);
 }
 
-// With all eleven slots filled the draw still avoids them all, and only then the list starts
-// afresh with the new number; nothing lands outside the slots.
-TEST_F(NextWord, FullListStartsAfreshWithTheNewNumberAfterAvoidingAllEleven) {
-    TGameForm* game = OpenGame(Difficulty::Hard);
-    game->UsedWords = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-    game->UsedCount = 11;
-    game->CurrentWord = 11;
-    int next = 0;
-    Runtime::SetGeneratorForTesting([&next] { return next++; }); // draws 1, 2, 3, ...
-    SolveByKeys(game);
-    EXPECT_EQ(game->CurrentWord, 12);
-    EXPECT_EQ(game->UsedCount, 1);
-    EXPECT_EQ(game->UsedWords, (std::array<int, 11>{12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+// One draw from a list of used words: which number it gives and the list it leaves.
+struct DrawCase {
+    const char* Name;
+    std::time_t Clock;
+    int FirstGenerated; // -1: the C run-time generator, seeded with the clock
+    UsedWordList Before;
+    int Drawn;
+    UsedWordList After;
+};
 
-    next = 11; // 12 again, now the only number held
-    SolveByKeys(game);
-    EXPECT_EQ(game->CurrentWord, 13);
-    EXPECT_EQ(game->UsedCount, 2);
-    EXPECT_EQ(game->UsedWords[1], 13);
+void PrintTo(const DrawCase& c, std::ostream* os) {
+    *os << c.Name;
 }
 
-// Twenty-six words solved in one window: the draws never repeat a number its slots hold.
-TEST_F(NextWord, ManyGamesInOneWindowKeepTheSlotsDistinct) {
-    TGameForm* game = OpenGame(Difficulty::Easy);
-    for (int solved = 1; solved <= 26; ++solved) {
-        const auto used = game->UsedWords;
-        SolveByKeys(game);
-        ASSERT_EQ(std::count(used.begin(), used.end(), game->CurrentWord), 0) << solved;
-        ASSERT_GE(game->UsedCount, 1);
-        ASSERT_LE(game->UsedCount, 11);
-        std::set<int> held;
-        for (int slot = 0; slot < game->UsedCount; ++slot)
-            held.insert(game->UsedWords[slot]);
-        ASSERT_EQ(held.size(), static_cast<size_t>(game->UsedCount)) << solved;
+class WordDraw : public testing::TestWithParam<DrawCase> {
+protected:
+    void TearDown() override {
+        Runtime::SetClockForTesting({});
+        Runtime::SetGeneratorForTesting({});
     }
+};
+
+TEST_P(WordDraw, GivesTheFirstFreeNumberAndRecordsIt) {
+    const DrawCase& c = GetParam();
+    Runtime::SetClockForTesting([&c] { return c.Clock; });
+    int next = c.FirstGenerated;
+    if (next >= 0)
+        Runtime::SetGeneratorForTesting([&next] { return next++; });
+    UsedWordList used = c.Before;
+    EXPECT_EQ(DrawNextWord(used), c.Drawn);
+    EXPECT_EQ(used.Numbers, c.After.Numbers);
+    EXPECT_EQ(used.Count, c.After.Count);
+}
+
+constexpr std::time_t Clock = 1700000000;
+
+const DrawCase DrawCases[] = {
+    {"FirstOfTheClock", Clock, -1, {}, 2, {{2}, 1}},
+    {"OtherSecondOtherWord", Clock + 1, -1, {}, 21, {{21}, 1}},
+    {"SkipsTheUsedFirstChoice", Clock, -1, {{2}, 1}, 1, {{2, 1}, 2}},
+    {"SkipsEveryUsedChoice", Clock, -1, {{2, 1, 21}, 3}, 9, {{2, 1, 21, 9}, 4}},
+    {"FillsTheLastSlot", Clock, -1, {{2, 1, 21, 9, 5, 22, 19, 11, 10, 24}, 10}, 15,
+     {{2, 1, 21, 9, 5, 22, 19, 11, 10, 24, 15}, 11}},
+    // A full list still keeps the draw clear of all eleven, and only then starts afresh.
+    {"FullListStartsAfreshAfterAvoidingAllEleven", Clock, 0,
+     {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 11}, 12, {{12}, 1}},
+    {"GeneratedNumberWrapsAtTwentySix", Clock, 26, {}, 1, {{1}, 1}},
+    {"CountOutsideTheSlotsStartsAfresh", Clock, 4, {{1, 2}, -3}, 5, {{5}, 1}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Game, WordDraw, testing::ValuesIn(DrawCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Twenty-six draws in one second: each avoids the numbers its list holds, and the list never
+// holds a number twice.
+TEST(WordDrawOverManyGames, KeepsTheSlotsDistinct) {
+    Runtime::SetClockForTesting([] { return Clock; });
+    UsedWordList used;
+    for (int drawn = 1; drawn <= 26; ++drawn) {
+        const UsedWordList before = used;
+        const int number = DrawNextWord(used);
+        ASSERT_EQ(std::count(before.Numbers.begin(), before.Numbers.end(), number), 0) << drawn;
+        ASSERT_GE(used.Count, 1);
+        ASSERT_LE(used.Count, UsedWordList::Slots);
+        const std::set<int> held(used.Numbers.begin(), used.Numbers.begin() + used.Count);
+        ASSERT_EQ(held.size(), static_cast<size_t>(used.Count)) << drawn;
+    }
+    Runtime::SetClockForTesting({});
 }
 
 } // namespace

@@ -14,7 +14,7 @@ const QString Wrong = "Niestety. To nie jest poprawne hasło";
 
 // Opens the dialog beside the game window, types the guess and clicks OK.
 void Guess(const DifficultyWindows& windows, const QString& text) {
-    Click(windows.Game->Image1);
+    Click(ButtonOf(windows.Game, "Image1"));
     QTest::keyClicks(windows.Guess->Edit1, text);
     Click(windows.Guess->Image1);
 }
@@ -46,16 +46,14 @@ TEST_P(WholeWordPoints, CountOnlyTheEmptyBoxesAmongTheFirstFive) {
     for (int number = 1; number <= game->BoxCount(); ++number)
         if (c.Shown[number - 1] == 'x')
             game->Box(number)->setText(letters[number - 1]);
-    const int word = game->CurrentWord;
+    const std::string word = WordOnBoard(game);
 
     Guess(windows, LowerWord(game));
 
-    EXPECT_EQ(game->Points, c.Gain);
-    EXPECT_EQ(game->Label4->text(), QString::number(c.Gain));
+    EXPECT_EQ(PointsLabel(game)->text(), QString::number(c.Gain));
     // Completed through the ordinary path: next level, next word, empty board.
-    EXPECT_EQ(game->Label8->text(), "2");
-    EXPECT_NE(game->CurrentWord, word);
-    EXPECT_EQ(game->UsedCount, 2);
+    EXPECT_EQ(LevelLabel(game)->text(), "2");
+    EXPECT_NE(WordOnBoard(game), word);
     EXPECT_EQ(BoxTexts(game).join(""), "");
     ASSERT_EQ(Messages.size(), 1u);
     EXPECT_EQ(Messages[0].Text, Right);
@@ -92,16 +90,15 @@ class WholeWordRefusal : public ProgramFixture, public testing::WithParamInterfa
 TEST_P(WholeWordRefusal, LeavesPointsLevelWordAndScaffoldAlone) {
     const DifficultyWindows windows = WindowsOf(Difficulty::Easy);
     TGameForm* game = OpenGame(Difficulty::Easy);
-    game->CurrentWord = 1; // SZNUR
+    StartWithWord(game, 1); // SZNUR
     Type(game, "zq");
     for (int attempt = 1; attempt <= 2; ++attempt) {
         Guess(windows, GetParam().Text);
         ASSERT_EQ(Messages.size(), static_cast<size_t>(attempt));
         EXPECT_EQ(Messages.back().Text, Wrong);
-        EXPECT_EQ(game->Points, 1);
-        EXPECT_EQ(game->Label8->text(), "1");
-        EXPECT_EQ(game->CurrentWord, 1);
-        EXPECT_EQ(game->UsedCount, 1);
+        EXPECT_EQ(PointsOf(game), 1);
+        EXPECT_EQ(LevelLabel(game)->text(), "1");
+        EXPECT_EQ(WordOnBoard(game), "SZNUR");
         EXPECT_FALSE(windows.Guess->isVisible());
         EXPECT_TRUE(windows.Guess->Edit1->text().isEmpty());
         // Hiding the dialog hands activation back to the game window, which clears its board.
@@ -133,23 +130,23 @@ TEST_F(WholeWordDialog, WordCompletedByKeysUnderAnOpenDialogIsNoLongerAccepted) 
     const DifficultyWindows windows = WindowsOf(Difficulty::Medium);
     TGameForm* game = OpenGame(Difficulty::Medium);
     const QString old = LowerWord(game);
-    Click(game->Image1);
+    Click(ButtonOf(game, "Image1"));
     QTest::keyClicks(windows.Guess->Edit1, old);
     SolveByKeys(game);
-    ASSERT_EQ(game->Label8->text(), "2");
-    const int points = game->Points;
+    ASSERT_EQ(LevelLabel(game)->text(), "2");
+    const int points = PointsOf(game);
 
     Click(windows.Guess->Image1);
     ASSERT_EQ(Messages.size(), 1u);
     EXPECT_EQ(Messages[0].Text, Wrong);
-    EXPECT_EQ(game->Points, points);
-    EXPECT_EQ(game->Label8->text(), "2");
+    EXPECT_EQ(PointsOf(game), points);
+    EXPECT_EQ(LevelLabel(game)->text(), "2");
 }
 
 TEST_F(WholeWordDialog, OpensBesideTheGameWhichStaysUsable) {
     const DifficultyWindows windows = WindowsOf(Difficulty::Hard);
     TGameForm* game = OpenGame(Difficulty::Hard);
-    Click(game->Image1);
+    Click(ButtonOf(game, "Image1"));
     EXPECT_EQ(VisibleForms(), (std::vector<TForm*>{game, windows.Guess}));
     EXPECT_EQ(Application->ActiveForm(), windows.Guess);
     EXPECT_EQ(windows.Guess->focusWidget(), windows.Guess->Edit1);
@@ -161,25 +158,25 @@ TEST_F(WholeWordDialog, OpensBesideTheGameWhichStaysUsable) {
 TEST_F(WholeWordDialog, RightWordOnTheTenthLevelCongratulatesBeforeThePraise) {
     const DifficultyWindows windows = WindowsOf(Difficulty::Easy);
     TGameForm* game = OpenGame(Difficulty::Easy);
-    game->Label8->setText("10");
+    LevelLabel(game)->setText("10");
     bool congratulatedFirst = false;
     Application->SetMessageSink([&](TMessageKind, const QString& text) {
         congratulatedFirst = text == Right && windows.Congratulations->isVisible();
     });
     Guess(windows, LowerWord(game));
     EXPECT_TRUE(congratulatedFirst);
-    EXPECT_EQ(game->Label8->text(), "10");
+    EXPECT_EQ(LevelLabel(game)->text(), "10");
     EXPECT_TRUE(game->isVisible());
 }
 
 TEST_F(WholeWordDialog, AnulujClearsTheTextButTheCloseBoxKeepsIt) {
     const DifficultyWindows windows = WindowsOf(Difficulty::Easy);
     TGameForm* game = OpenGame(Difficulty::Easy);
-    Click(game->Image1);
+    Click(ButtonOf(game, "Image1"));
     QTest::keyClicks(windows.Guess->Edit1, "kot");
     windows.Guess->close();
     EXPECT_FALSE(windows.Guess->isVisible());
-    Click(game->Image1);
+    Click(ButtonOf(game, "Image1"));
     EXPECT_EQ(windows.Guess->Edit1->text(), "kot");
     Click(windows.Guess->Image2);
     EXPECT_FALSE(windows.Guess->isVisible());

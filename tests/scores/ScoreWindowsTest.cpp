@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 
 #include <functional>
 #include <optional>
@@ -50,10 +51,10 @@ void Play(const Family& family, int points) {
 // What the player does in the windows of one difficulty.
 using Step = void (*)(const Family&);
 void GlowneMenu(const Family& f) {
-    Click(f.Game->Image3);
+    Click(f.Game->findChild<TImage*>("Image3"));
 }
 void Powrot(const Family& f) {
-    Click(f.Game->Image2);
+    Click(f.Game->findChild<TImage*>("Image2"));
 }
 void Tak(const Family& f) {
     Click(f.Question->Image1);
@@ -314,7 +315,7 @@ TEST_P(FailedHandOff, SaysWhyAndStaysInTheGameWithThePoints) {
     EXPECT_EQ(Messages[0].Text, "Nie udało się zapisać wyniku: przekroczony limit rozmiaru pliku");
     EXPECT_EQ(ReadFile("www.txt"), "5a");
     EXPECT_EQ(VisibleCaptions(), QStringList{family.Game->Caption()});
-    EXPECT_EQ(family.Game->Label4->text(), "17");
+    EXPECT_EQ(family.Game->findChild<QLabel*>("Label4")->text(), "17");
     EXPECT_EQ(family.Game->Box(1)->text(), "X");
 }
 
@@ -334,9 +335,9 @@ using Congratulations = EachDifficulty;
 // beside the game; returns the points handed over.
 QByteArray FinishGame(const Family& family) {
     Play(family, 35);
-    family.Game->Label8->setText("10");
+    family.Game->findChild<QLabel*>("Label8")->setText("10");
     SolveByKeys(family.Game);
-    return IntToStr(family.Game->Points).toLatin1();
+    return family.Game->findChild<QLabel*>("Label4")->text().toLatin1();
 }
 
 TEST_P(Congratulations, OkSavesEndsTheGameAndLeavesOnlyTheMainMenu) {
@@ -377,7 +378,7 @@ TEST_P(FailedFinalSave, SaysWhyAndLeavesEverythingAsItWas) {
     ClickWhileItFails(failed, family.Congratulations->Image4);
     ExpectFailure(failed, family, Messages);
     EXPECT_EQ(Sorted(VisibleCaptions()), Sorted({family.Game->Caption(), "GRATULACJE !!!"}));
-    EXPECT_EQ(IntToStr(family.Game->Points).toLatin1(), points);
+    EXPECT_EQ(family.Game->findChild<QLabel*>("Label4")->text().toLatin1(), points);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scores, FailedFinalSave,

@@ -71,7 +71,7 @@ TEST_F(Viewer, ShowsTheEntrySavedJustBeforeWithTheOthersMovedDown) {
     TGameForm* game = OpenGame(Difficulty::Easy);
     for (int i = 0; i < 25; ++i)
         game->AddPoint();
-    Click(game->Image3);
+    Click(game->findChild<TImage*>("Image3"));
     Click(Form7->Image1);
     Type(Form8->Edit1, "Zdzisław Żółć");
     Click(Form8->Image1);
