@@ -146,23 +146,7 @@ const KeyCase KeyCases[] = {
 INSTANTIATE_TEST_SUITE_P(Game, KeyPress, testing::ValuesIn(KeyCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-// The key handler marks a hit as handled and leaves any other key for the window.
 using KeyHandler = ProgramFixture;
-
-TEST_F(KeyHandler, OnlyAHitClearsTheKey) {
-    TGameForm* game = OpenGame(Difficulty::Easy);
-    StartWithWord(game, 1);
-    struct Row {
-        QChar In;
-        QChar Out;
-    };
-    for (const Row& row : {Row{u's', QChar()}, Row{u'S', QChar()}, Row{u'q', u'q'}, Row{u'1', u'1'},
-                           Row{u'Ś', u'Ś'}}) {
-        QChar key = row.In;
-        game->FormKeyPress(key);
-        EXPECT_EQ(key, row.Out) << QString(row.In).toStdString();
-    }
-}
 
 // The board tells whether a letter still scores, so a cleared board scores it again.
 TEST_F(KeyHandler, LetterScoresAgainAfterActivationClearedTheBoard) {

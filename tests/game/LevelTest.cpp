@@ -66,6 +66,22 @@ TEST_P(Completion, WholeGameOfTenWordsNeverRepeatsAWord) {
     EXPECT_EQ(PointsOf(game), 10 * game->BoxCount());
 }
 
+// Every word of the table can be played to its end on its board: each letter, pressed once,
+// fills its boxes and scores each box once, and the full board completes the word.
+TEST_P(Completion, EveryWordOfTheTableIsSolvedByItsLettersOnce) {
+    TGameForm* game = OpenGame(GetParam());
+    for (int number = 1; number <= WordsPerTable; ++number) {
+        StartWithWord(game, number);
+        const std::string word = WordOnBoard(game);
+        ASSERT_EQ(static_cast<int>(word.size()), game->BoxCount()) << word;
+        LevelLabel(game)->setText("1");
+        SolveByKeys(game);
+        EXPECT_EQ(PointsOf(game), game->BoxCount()) << word;
+        EXPECT_EQ(LevelLabel(game)->text(), "2") << word;
+        EXPECT_EQ(ShownPieces(game), 0) << word;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Game, Completion, testing::ValuesIn(AllDifficulties), DifficultyName);
 
 using NextWord = ProgramFixture;

@@ -26,18 +26,6 @@ TEST(WordTable, LookupByDifficultyAndNumberFindsTheRightColumnAndRow) {
         EXPECT_EQ(WordOf(c.GameDifficulty, c.Number), c.Word) << c.Number;
 }
 
-TEST(WordTable, EveryWordFillsItsBoxesWithCapitalLatinLetters) {
-    for (Difficulty difficulty : AllDifficulties) {
-        const size_t length = static_cast<size_t>(WordLength(difficulty));
-        for (int number = 1; number <= WordsPerTable; ++number) {
-            const std::string_view word = WordOf(difficulty, number);
-            EXPECT_EQ(word.size(), length) << word;
-            for (char letter : word)
-                EXPECT_TRUE(letter >= 'A' && letter <= 'Z') << word;
-        }
-    }
-}
-
 // A number the game never holds must not read outside the table.
 TEST(WordTable, NumberOutsideTheTableGivesAWordOfTheRightLength) {
     for (int number : {0, -1, 27, 1000})

@@ -261,8 +261,9 @@ TEST_F(Activation, WindowSystemReportsAgainstTheProgramsOwnActivations) {
     EXPECT_EQ(B->Activations, 2);
 }
 
-// The only box of a window that takes text keeps the keys, whatever the player clicked in it.
-TEST_F(Activation, TheTypingBoxKeepsTheFocus) {
+// The only box of a window that takes text keeps the keys, whatever the player clicked in it,
+// and showing the window again hands the box back without selecting or touching what was typed.
+TEST_F(Activation, TheTypingBoxKeepsTheFocusAndItsText) {
     A->Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(A));
     EXPECT_TRUE(A->Field->hasFocus());
@@ -275,6 +276,10 @@ TEST_F(Activation, TheTypingBoxKeepsTheFocus) {
     EXPECT_TRUE(A->Field->hasFocus());
     QTest::keyClicks(QApplication::focusWidget(), "Ola");
     EXPECT_EQ(A->Field->text(), "Ola");
+    A->Hide();
+    A->Show();
+    QTest::keyClicks(A->Field, "f");
+    EXPECT_EQ(A->Field->text(), "Olaf");
 }
 
 TEST_F(Activation, AnExceptionInAHandlerIsShownAndTheProgramGoesOn) {
@@ -293,14 +298,6 @@ TEST_F(Activation, AnExceptionInAHandlerIsShownAndTheProgramGoesOn) {
     EXPECT_EQ(Shown[0].first, TMessageKind::Exception);
     EXPECT_EQ(Shown[0].second, "''x'' is not a valid integer value");
     EXPECT_EQ(Shown[1].second, "bad key");
-}
-
-TEST_F(Activation, HiddenWindowsKeepTheirTexts) {
-    A->Show();
-    A->Field->setText("Ala");
-    A->Hide();
-    A->Show();
-    EXPECT_EQ(A->Field->text(), "Ala");
 }
 
 // A real message box: above the window that raised it, and a file's text in it shown as it is.
