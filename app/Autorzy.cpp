@@ -6,7 +6,7 @@ TForm13* Form13 = nullptr;
 
 TForm13::TForm13() {
     setupUi(this);
-    SetFrame({TFrame::Fixed, 311, 395, biClose | biMinimize});
+    SetFrame({TFrame::Fixed, biClose | biMinimize});
     Image3->OnClick = [this] { Image3Click(); };
 }
 

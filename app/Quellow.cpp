@@ -8,7 +8,7 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1() {
     setupUi(this);
-    SetFrame({TFrame::FitContent, 0, 0, biClose | biMinimize});
+    SetFrame({TFrame::FitContent, biClose | biMinimize});
     Image2->OnClick = [this] { Image2Click(); };
     Image6->OnClick = [this] { Image6Click(); };
     Image4->OnClick = [this] { Image4Click(); };

@@ -9,7 +9,7 @@ TForm2* Form2 = nullptr;
 
 TForm2::TForm2() {
     setupUi(this);
-    SetFrame({TFrame::Sizeable, 241, 275, biNone});
+    SetFrame({TFrame::Sizeable, biNone});
     Image2->OnClick = [this] { Image2Click(); };
     Image3->OnClick = [this] { Image3Click(); };
     Image4->OnClick = [this] { Image4Click(); };

@@ -52,7 +52,7 @@ TGameForm::TGameForm(Difficulty difficulty) : Row(RowOf(difficulty)), Family(Fam
     Image1->OnClick = [this] { Image1Click(); };
     Image2->OnClick = [this] { Image2Click(); };
     Image3->OnClick = [this] { Image3Click(); };
-    SetFrame({TFrame::FitContent, 0, 0, Row.GameIcons});
+    SetFrame({TFrame::FitContent, Row.GameIcons});
 }
 
 std::string_view TGameForm::CurrentWordText() const {

@@ -12,7 +12,7 @@ TLostForm::TLostForm(Difficulty difficulty) : Row(RowOf(difficulty)), Family(Fam
     Image2->OnClick = [this] { Image2Click(); };
     Image3->OnClick = [this] { Image3Click(); };
     Image4->OnClick = [this] { Image4Click(); };
-    SetFrame({TFrame::FitContent, 0, 0, biClose | biMinimize});
+    SetFrame({TFrame::FitContent, biClose | biMinimize});
 }
 
 void TLostForm::Image2Click() {

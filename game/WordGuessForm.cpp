@@ -11,10 +11,6 @@ namespace {
 
 // A whole word has always earned points for its first five boxes only, in every difficulty.
 constexpr int ScoredBoxes = 5;
-constexpr int DialogOuterWidth = 362;
-// The Easy dialog was once 7 pixels lower than the others and cut the bottom off its buttons;
-// all three are now tall enough for them.
-constexpr int DialogOuterHeight = 157;
 
 } // namespace
 
@@ -24,7 +20,7 @@ TWordGuessForm::TWordGuessForm(Difficulty difficulty) : Row(RowOf(difficulty)), 
         Edit1->setMaxLength(Row.GuessMaxLength);
     Image1->OnClick = [this] { Image1Click(); };
     Image2->OnClick = [this] { Image2Click(); };
-    SetFrame({TFrame::Fixed, DialogOuterWidth, DialogOuterHeight, Row.GuessIcons});
+    SetFrame({TFrame::Fixed, Row.GuessIcons});
     SetOwner(Family.Game());
 }
 

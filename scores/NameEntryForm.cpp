@@ -5,7 +5,7 @@
 
 TNameEntryForm::TNameEntryForm(Difficulty difficulty) : GameDifficulty(difficulty) {
     setupUi(this);
-    SetFrame({TFrame::Fixed, 345, 152, biClose | biMinimize});
+    SetFrame({TFrame::Fixed, biClose | biMinimize});
     LimitToNameField(Edit1);
     Image1->OnClick = [this] { Image1Click(); };
     Image2->OnClick = [this] { Image2Click(); };

@@ -5,7 +5,7 @@
 
 TSaveQuestionForm::TSaveQuestionForm(Difficulty difficulty) : GameDifficulty(difficulty) {
     setupUi(this);
-    SetFrame({TFrame::Fixed, 321, 131, biClose | biMinimize});
+    SetFrame({TFrame::Fixed, biClose | biMinimize});
     Image1->OnClick = [this] { Image1Click(); };
     Image2->OnClick = [this] { Image2Click(); };
 }

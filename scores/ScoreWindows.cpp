@@ -16,11 +16,11 @@ namespace {
 
 constexpr TScoreWindowsRow Rows[] = {
     {Difficulty::Easy, "big_latwy", "ŁATWY", QRect(216, 192, 195, 66), 40, 112, 272, 296,
-     TFrame{TFrame::Fixed, 679, 411, biNone}},
+     TFrame{TFrame::Fixed, biNone}},
     {Difficulty::Medium, "big_sredni", "ŚREDNI", QRect(216, 200, 205, 74), 48, 120, 280, 304,
-     TFrame{TFrame::Sizeable, 679, 411, biClose | biMinimize}},
+     TFrame{TFrame::Sizeable, biClose | biMinimize}},
     {Difficulty::Hard, "big_trudny", "TRUDNY", QRect(216, 200, 229, 66), 48, 120, 280, 304,
-     TFrame{TFrame::Fixed, 679, 411, biNone}},
+     TFrame{TFrame::Fixed, biNone}},
 };
 static_assert(OneRowPerDifficulty(Rows), "ScoreWindows finds a row by its difficulty's index");
 

@@ -14,7 +14,7 @@ constexpr const char* ColumnNames[] = {"Łatwy", "Średni", "Trudny"};
 
 TForm9::TForm9() {
     setupUi(this);
-    SetFrame({TFrame::Fixed, 474, 375, biClose | biMinimize});
+    SetFrame({TFrame::Fixed, biClose | biMinimize});
     NameLabels = {
         {{Label4, Label10, Label16}, {Label6, Label12, Label18}, {Label8, Label14, Label20}}};
     ScoreLabels = {

@@ -41,10 +41,9 @@ void TForm::SetFrame(const TFrame& frame) {
         FitToContent();
         break;
     case TFrame::Fixed:
-        setFixedSize(frame.OuterWidth - FrameWidth, frame.OuterHeight - FrameHeight);
+        setFixedSize(size());
         break;
     case TFrame::Sizeable:
-        resize(frame.OuterWidth - FrameWidth, frame.OuterHeight - FrameHeight);
         break;
     }
 }

@@ -6,20 +6,13 @@ class QChar;
 
 enum TBorderIcon : unsigned { biNone = 0, biClose = 1, biMinimize = 2, biMaximize = 4 };
 
-// How a window is framed: sized to its controls, fixed, or resizable with a designed size.
-// Sizes are outer window sizes as designed; the window system draws its own border, so the
-// client area is what keeps the designed proportions.
+// How a window is framed: sized to its controls, or fixed at or resizable from the size its
+// layout gives it. The window system draws its own border around that client area.
 struct TFrame {
     enum Kind { FitContent, Fixed, Sizeable };
     Kind Sizing = Sizeable;
-    int OuterWidth = 0;
-    int OuterHeight = 0;
     unsigned Icons = biClose | biMinimize | biMaximize;
 };
-
-// Border of the designed windows around their client area.
-inline constexpr int FrameWidth = 8;
-inline constexpr int FrameHeight = 34;
 
 class TForm : public QWidget {
     Q_OBJECT

@@ -26,7 +26,8 @@ public:
         Picture->setGeometry(0, 0, 20, 20);
         Field = new TEdit(this);
         Field->setGeometry(0, 30, 40, 20);
-        SetFrame({TFrame::Fixed, 108, 134, biClose});
+        resize(100, 100);
+        SetFrame({TFrame::Fixed, biClose});
     }
     void FormActivate() override { ++Activations; }
     void FormKeyPress(QChar& key) override {
