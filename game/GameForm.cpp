@@ -40,8 +40,14 @@ TGameForm::TGameForm(Difficulty difficulty) : Row(RowOf(difficulty)), Family(Fam
         letters.setBold(true);
         letters.setPixelSize(16);
         box->setFont(letters);
-        // Disabled boxes never take the focus, so every key reaches FormKeyPress.
+        // Disabled boxes never take the focus, so every key reaches FormKeyPress; they still
+        // show their letters as plainly as an enabled box would.
         box->setEnabled(false);
+        QPalette colours = box->palette();
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            colours.setColor(QPalette::Disabled, role, Qt::black);
+        colours.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
+        box->setPalette(colours);
         box->setReadOnly(number < boxCount || Row.LastBoxReadOnly);
         Boxes.push_back(box);
     }

@@ -25,7 +25,7 @@ TCongratulationsForm::TCongratulationsForm(Difficulty difficulty) : GameDifficul
 // The window goes once its score is saved: left standing, it would wait behind the main menu
 // for a game that has ended.
 void TCongratulationsForm::Image4Click() {
-    if (!SavedOrTold([this] { SaveScore(GameDifficulty, Edit1->Text()); }))
+    if (!SavedOrTold([this] { SaveScore(GameDifficulty, Edit1->text()); }))
         return;
     Hide();
     Form1->Show();

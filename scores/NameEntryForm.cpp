@@ -14,7 +14,7 @@ TNameEntryForm::TNameEntryForm(Difficulty difficulty) : GameDifficulty(difficult
 // A failed save returns or raises before the window is left, so the player keeps the name and
 // may try again.
 void TNameEntryForm::Image1Click() {
-    if (!SavedOrTold([this] { SaveScore(GameDifficulty, Edit1->Text()); }))
+    if (!SavedOrTold([this] { SaveScore(GameDifficulty, Edit1->text()); }))
         return;
     Image2Click();
 }

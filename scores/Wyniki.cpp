@@ -2,6 +2,7 @@
 
 #include "app/Quellow.h"
 #include "scores/ScoreFiles.h"
+#include "toolkit/Controls.h"
 #include "toolkit/Text.h"
 
 TForm9* Form9 = nullptr;

@@ -9,7 +9,6 @@
 #include <QFont>
 #include <QIcon>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPalette>
 #include <QPixmap>
 #include <QStyleFactory>
@@ -53,10 +52,6 @@ static QPalette FixedPalette() {
     palette.setColor(QPalette::ToolTipText, Qt::black);
     palette.setColor(QPalette::PlaceholderText, QColor(128, 128, 128));
     palette.setColor(QPalette::Link, QColor(0, 0, 255));
-    // A disabled box still has to be readable: the game shows its letters in disabled boxes.
-    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(QPalette::Disabled, role, Qt::black);
-    palette.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
     return palette;
 }
 

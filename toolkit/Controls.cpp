@@ -3,10 +3,10 @@
 #include "toolkit/Accessible.h"
 #include "toolkit/Application.h"
 #include "toolkit/Pictures.h"
-#include "toolkit/Text.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextDocument>
 
 TImage::TImage(QWidget* parent) : QAbstractButton(parent) {
     setFocusPolicy(Qt::NoFocus);
@@ -51,18 +51,17 @@ void TImage::RunClick() {
     Application->Guard(handler);
 }
 
-void TImage::SetHint(const QString& hint) { setToolTip(PlainToolTip(hint)); }
+QString PlainToolTip(const QString& text) {
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped());
+}
 
 // A label may show a player's name or a file's text: never taken for markup.
 TLabel::TLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
 void TLabel::setText(const QString& text) {
     QLabel::setText(text);
-    FitText();
-}
-
-void TLabel::setAutoSize(bool autoSize) {
-    IsAutoSize = autoSize;
     FitText();
 }
 
@@ -91,8 +90,8 @@ void TLabel::setTextColor(const QColor& colour) {
 // Measuring text loads fonts, the dearest part of start-up; labels of windows not yet shown
 // are measured when they are.
 void TLabel::FitText() {
-    FitPending = IsAutoSize;
-    if (FitPending && isVisible())
+    FitPending = true;
+    if (isVisible())
         FitNow();
 }
 
@@ -109,18 +108,6 @@ void TLabel::showEvent(QShowEvent* event) {
 }
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
-
-void TEdit::setBold(bool bold) {
-    QFont f = font();
-    f.setBold(bold);
-    setFont(f);
-}
-
-void TEdit::setFontHeight(int pixels) {
-    QFont f = font();
-    f.setPixelSize(pixels);
-    setFont(f);
-}
 
 TShownEdit::TShownEdit(QWidget* parent) : TEdit(parent) {
     ForgetEarlyInterface(this);

@@ -15,16 +15,12 @@
 class TImage : public QAbstractButton {
     Q_OBJECT
     Q_PROPERTY(QString picture READ Picture WRITE setPicture)
-    Q_PROPERTY(bool transparent READ Transparent WRITE setTransparent)
 
 public:
     explicit TImage(QWidget* parent = nullptr);
 
     const QString& Picture() const { return PictureName; }
     void setPicture(const QString& name);
-    bool Transparent() const { return IsTransparent; }
-    void setTransparent(bool transparent) { IsTransparent = transparent; }
-    void SetHint(const QString& hint);
 
     std::function<void()> OnClick;
 
@@ -37,12 +33,10 @@ private:
     void RunClick();
     QString PictureName;
     QPixmap Pixmap;  // resolved when first painted, so that start-up decodes only what it shows
-    bool IsTransparent = false;
 };
 
 class TLabel : public QLabel {
     Q_OBJECT
-    Q_PROPERTY(bool autoSize READ AutoSize WRITE setAutoSize)
     Q_PROPERTY(bool bold READ Bold WRITE setBold)
     Q_PROPERTY(int fontHeight READ FontHeight WRITE setFontHeight)
     Q_PROPERTY(QColor textColor READ TextColor WRITE setTextColor)
@@ -52,11 +46,7 @@ public:
 
     // Hides QLabel::setText so that layouts setting the text also size the label to it.
     void setText(const QString& text);
-    QString Caption() const { return text(); }
-    void SetCaption(const QString& caption) { setText(caption); }
 
-    bool AutoSize() const { return IsAutoSize; }
-    void setAutoSize(bool autoSize);
     bool Bold() const { return font().bold(); }
     void setBold(bool bold);
     int FontHeight() const { return font().pixelSize(); }
@@ -72,26 +62,19 @@ protected:
 
 private:
     void FitText();
-    bool IsAutoSize = true;
     bool FitPending = false;
 };
 
 class TEdit : public QLineEdit {
     Q_OBJECT
-    Q_PROPERTY(bool bold READ Bold WRITE setBold)
-    Q_PROPERTY(int fontHeight READ FontHeight WRITE setFontHeight)
 
 public:
     explicit TEdit(QWidget* parent = nullptr);
-
-    QString Text() const { return text(); }
-    void SetText(const QString& text) { setText(text); }
-
-    bool Bold() const { return font().bold(); }
-    void setBold(bool bold);
-    int FontHeight() const { return font().pixelSize(); }
-    void setFontHeight(int pixels);
 };
+
+// A tooltip that shows `text` exactly as it is; Qt would otherwise take text that looks like
+// markup for markup.
+QString PlainToolTip(const QString& text);
 
 // A box whose text only the program writes, such as a letter of the puzzle word: it reads as
 // text to assistive technology, which can no more change it than the player can.

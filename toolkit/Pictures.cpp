@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QCoreApplication>
 #include <QHash>
 #include <QStringList>
 

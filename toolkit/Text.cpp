@@ -4,15 +4,8 @@
 
 #include <QHash>
 #include <QStringDecoder>
-#include <QTextDocument>
 
 #include <array>
-
-QString PlainToolTip(const QString& text) {
-    if (!Qt::mightBeRichText(text))
-        return text;
-    return QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped());
-}
 
 QString IntToStr(int value) { return QString::number(value); }
 

@@ -16,7 +16,3 @@ QString FromCodePage(const QByteArray& bytes);
 // Whether this system converts Polish letters to and from the code page; checked once at
 // start-up, since without it names would lose their letters without a word.
 bool CodePageAvailable();
-
-// A tooltip that shows `text` exactly as it is; Qt would otherwise take text that looks like
-// markup for markup.
-QString PlainToolTip(const QString& text);

@@ -214,7 +214,7 @@ TEST_P(FailedSaves, SayWhyWriteNothingAndStay) {
     ClickWhileItFails(failed, family.NameEntry->Image1);
     ExpectFailure(failed, family, Messages);
     EXPECT_EQ(VisibleCaptions(), QStringList{"Wpisywanie imienia"});
-    EXPECT_EQ(family.NameEntry->Edit1->Text(), "Ola");
+    EXPECT_EQ(family.NameEntry->Edit1->text(), "Ola");
 
     failed.Then(family);
     EXPECT_EQ(VisibleCaptions(), QStringList{"Poziom Trudnosci"});
@@ -260,7 +260,7 @@ TEST_F(NameEntry, KeepsTheTypedNameForTheNextTime) {
     Play(family, 0);
     GlowneMenu(family);
     Tak(family);
-    EXPECT_EQ(family.NameEntry->Edit1->Text(), "Kuba");
+    EXPECT_EQ(family.NameEntry->Edit1->text(), "Kuba");
     EXPECT_EQ(family.NameEntry->focusWidget(), family.NameEntry->Edit1);
 }
 
@@ -273,17 +273,17 @@ TEST_P(NameBox, TakesNoNameMarkAndAtMostThirtyCharacters) {
                        static_cast<TEdit*>(family.Congratulations->Edit1)}) {
         box->clear();
         Type(box, "Ala2Ola");
-        EXPECT_EQ(box->Text(), "AlaOla");
+        EXPECT_EQ(box->text(), "AlaOla");
         box->clear();
         Type(box, QString(35, u'ż'));
-        EXPECT_EQ(box->Text(), QString(30, u'ż'));
+        EXPECT_EQ(box->text(), QString(30, u'ż'));
         box->clear();
         QApplication::clipboard()->setText("Jan 2 Kowalski 2222 Wielki Wspaniały Trzeci");
         box->paste();
-        EXPECT_EQ(box->Text(), "Jan  Kowalski  Wielki Wspaniał");
+        EXPECT_EQ(box->text(), "Jan  Kowalski  Wielki Wspaniał");
         box->setCursorPosition(3);
         Type(box, "ek");
-        EXPECT_EQ(box->Text(), "Jan  Kowalski  Wielki Wspaniał");
+        EXPECT_EQ(box->text(), "Jan  Kowalski  Wielki Wspaniał");
     }
 }
 
