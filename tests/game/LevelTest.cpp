@@ -122,13 +122,16 @@ void PrintTo(const DrawCase& c, std::ostream* os) {
     *os << c.Name;
 }
 
-class WordDraw : public testing::TestWithParam<DrawCase> {
+// The draws fix the clock and the generator; whatever a draw does, the next test gets them back.
+class FixedRuntime : public testing::Test {
 protected:
     void TearDown() override {
         Runtime::SetClockForTesting({});
         Runtime::SetGeneratorForTesting({});
     }
 };
+
+class WordDraw : public FixedRuntime, public testing::WithParamInterface<DrawCase> {};
 
 TEST_P(WordDraw, GivesTheFirstFreeNumberAndRecordsIt) {
     const DrawCase& c = GetParam();
@@ -163,7 +166,9 @@ INSTANTIATE_TEST_SUITE_P(Game, WordDraw, testing::ValuesIn(DrawCases),
 
 // Twenty-six draws in one second: each avoids the numbers its list holds, and the list never
 // holds a number twice.
-TEST(WordDrawOverManyGames, KeepsTheSlotsDistinct) {
+using WordDrawOverManyGames = FixedRuntime;
+
+TEST_F(WordDrawOverManyGames, KeepsTheSlotsDistinct) {
     Runtime::SetClockForTesting([] { return Clock; });
     UsedWordList used;
     for (int drawn = 1; drawn <= 26; ++drawn) {
@@ -175,7 +180,6 @@ TEST(WordDrawOverManyGames, KeepsTheSlotsDistinct) {
         const std::set<int> held(used.Numbers.begin(), used.Numbers.begin() + used.Count);
         ASSERT_EQ(held.size(), static_cast<size_t>(used.Count)) << drawn;
     }
-    Runtime::SetClockForTesting({});
 }
 
 } // namespace
