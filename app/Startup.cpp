@@ -31,7 +31,9 @@ void LoadResources() {
     Q_INIT_RESOURCE(icons);
 }
 
-void StartProgram() {
+void StartProgram(TApplication& application) {
+    Application = &application;
+    Application->Initialize();
     LoadResources();
     Application->SetTitle(QStringLiteral("Wradolenka"));
     // Form12 comes after Form17: the game windows seed and draw in this order, and the order of

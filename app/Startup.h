@@ -1,8 +1,12 @@
 #pragma once
 
-// Names the application and creates every window in the order the program has always used.
-// The entry point and the tests start the program through this one function.
-void StartProgram();
+class TApplication;
+
+// Makes `application` the program's, sets up the toolkit, names the application and creates
+// every window in the order the program has always used. The entry point, the tests and the
+// benchmarks start the program through this one function; a message sink or a fixed clock is
+// set before it, since the windows' creation handlers already draw and may report.
+void StartProgram(TApplication& application);
 
 // Makes the embedded pictures and icons readable; StartProgram does it too, and again is harmless.
 void LoadResources();

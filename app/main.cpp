@@ -66,10 +66,8 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("pl.wradolenka.Wradolenka"));
 
     TApplication application;
-    Application = &application;
     try {
-        Application->Initialize();
-        StartProgram();
+        StartProgram(application);
         const std::unique_ptr<QLockFile> scoreFolderLock = OpenScoreFolder(std::move(scoreFolder));
         if (!scoreFolderLock)
             return 1;

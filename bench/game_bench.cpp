@@ -1,5 +1,6 @@
 // One key press handled by a game window (a hit, a miss, a hit that completes the word and draws
 // the next one), a whole ten-word game played by keys, and the memory of 100,000 key presses.
+#include "ScratchFolder.h"
 #include "app/Startup.h"
 #include "game/GameForm.h"
 #include "game/Przegrales.h"
@@ -10,10 +11,8 @@
 #include "toolkit/Runtime.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -168,14 +167,11 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(Quiet);
     QApplication qtApplication(argc, argv);
     // Hand-off writes land in a scratch directory, not beside the benchmark.
-    QTemporaryDir scratch;
-    QDir::setCurrent(scratch.path());
+    ScratchFolder scratch;
     Runtime::SetClockForTesting([] { return std::time_t{1700000000}; });
     TApplication application;
-    Application = &application;
     application.SetMessageSink([](TMessageKind, const QString&) {});
-    application.Initialize();
-    StartProgram();
+    StartProgram(application);
     Form5->Hide();
 
     benchmark::Initialize(&argc, argv);

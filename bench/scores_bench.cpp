@@ -1,12 +1,11 @@
 // One save (hand-off read, table read, top-three rule, table rewrite), a save that does not
 // rank (reads only), and the high-score viewer's activation (three files read, eighteen labels).
+#include "ScratchFolder.h"
 #include "scores/ScoreFiles.h"
 #include "scores/Wyniki.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +20,6 @@ public:
     ScratchProgram() {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QtApplication = std::make_unique<QApplication>(Argc, Argv);
-        QDir::setCurrent(Scratch.path());
     }
 
 private:
@@ -29,7 +27,7 @@ private:
     char Name[13] = "scores_bench";
     char* Argv[2] = {Name, nullptr};
     std::unique_ptr<QApplication> QtApplication;
-    QTemporaryDir Scratch;
+    ScratchFolder Scratch;
 };
 
 void EnsureScratchProgram() {

@@ -5,21 +5,16 @@
 #include "toolkit/Form.h"
 #include "toolkit/Runtime.h"
 
-#include <QDir>
 #include <QTest>
 
 void ProgramFixture::SetUp() {
-    PreviousDir = QDir::currentPath();
-    Dir = std::make_unique<QTemporaryDir>();
-    ASSERT_TRUE(Dir->isValid());
-    QDir::setCurrent(Dir->path());
+    Scratch = std::make_unique<ScratchFolder>();
+    ASSERT_TRUE(Scratch->Entered());
     Runtime::SetClockForTesting([] { return FixedTime; });
     App = std::make_unique<TApplication>();
-    Application = App.get();
-    Application->SetMessageSink(
+    App->SetMessageSink(
         [this](TMessageKind kind, const QString& text) { Messages.push_back({kind, text}); });
-    Application->Initialize();
-    StartProgram();
+    StartProgram(*App);
     Application->MainForm()->Show();
 }
 
@@ -27,8 +22,7 @@ void ProgramFixture::TearDown() {
     App.reset();
     Runtime::SetClockForTesting({});
     Runtime::SetGeneratorForTesting({});
-    QDir::setCurrent(PreviousDir);
-    Dir.reset();
+    Scratch.reset();
 }
 
 std::vector<TForm*> ProgramFixture::VisibleForms() const {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ScratchFolder.h"
 #include "toolkit/Application.h"
 
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -39,12 +39,11 @@ protected:
     QStringList VisibleCaptions() const;
     std::vector<TForm*> VisibleForms() const;
 
-    QString WorkDir() const { return Dir->path(); }
+    QString WorkDir() const { return Scratch->Path(); }
 
     std::vector<ShownMessage> Messages;
 
 private:
-    std::unique_ptr<QTemporaryDir> Dir;
-    QString PreviousDir;
+    std::unique_ptr<ScratchFolder> Scratch;
     std::unique_ptr<TApplication> App;
 };

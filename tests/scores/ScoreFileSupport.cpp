@@ -71,15 +71,12 @@ QStringList FilesHere() {
 }
 
 void ScoreFileTest::SetUp() {
-    PreviousDir = QDir::currentPath();
-    Dir = std::make_unique<QTemporaryDir>();
-    ASSERT_TRUE(Dir->isValid());
-    QDir::setCurrent(Dir->path());
+    Scratch = std::make_unique<ScratchFolder>();
+    ASSERT_TRUE(Scratch->Entered());
     Runtime::SetGeneratorForTesting([] { return 13; });
 }
 
 void ScoreFileTest::TearDown() {
     Runtime::SetGeneratorForTesting({});
-    QDir::setCurrent(PreviousDir);
-    Dir.reset();
+    Scratch.reset();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ScratchFolder.h"
 #include "scores/ScoreFiles.h"
 
 #include <QByteArray>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +54,5 @@ protected:
     void TearDown() override;
 
 private:
-    std::unique_ptr<QTemporaryDir> Dir;
-    QString PreviousDir;
+    std::unique_ptr<ScratchFolder> Scratch;
 };
