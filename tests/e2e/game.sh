@@ -26,7 +26,6 @@ hex() { printf '%s' "$1" | od -An -v -tx1 | tr -d ' \n'; }
 # The game windows seed the C run-time generator with the calendar second of their creation;
 # a start that stays within one second tells which second that was.
 e2e_start_display
-DISPLAY_STARTED=1
 for attempt in $(seq 1 10); do
     before=$(date +%s)
     e2e_start "$1"

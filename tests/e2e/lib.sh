@@ -2,6 +2,7 @@
 # with xdotool as a player would drive it. Source it, then call e2e_start with the program.
 #
 #   e2e_start PROGRAM            start Xvfb and the game in a fresh working directory ($E2E_WORK)
+#   e2e_start_display            start only Xvfb (e2e_start does when it is not running yet)
 #   e2e_window CAPTION           id of the visible window with that exact caption (waits for it)
 #   e2e_click CAPTION X Y        left click at client position X,Y of that window
 #   e2e_type CAPTION TEXT        type TEXT into that window (pointer rests on it, as a player's)
@@ -29,16 +30,14 @@ E2E_NAME=$(basename "${0%.sh}")
 mkdir -p "$E2E_ARTIFACTS"
 E2E_WORK=$(mktemp -d)
 E2E_PID=
-E2E_XVFB_PID=
 E2E_WM_PID=
+E2E_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$E2E_LIB_DIR/../display.sh"
 
 e2e_cleanup() {
     [ -n "$E2E_PID" ] && kill "$E2E_PID" 2>/dev/null || true
     [ -n "$E2E_WM_PID" ] && kill "$E2E_WM_PID" 2>/dev/null || true
-    if [ -n "$E2E_XVFB_PID" ]; then
-        # Gone before the next run may be given the same display number.
-        kill "$E2E_XVFB_PID" 2>/dev/null && wait "$E2E_XVFB_PID" 2>/dev/null || true
-    fi
+    display_stop
     rm -rf "$E2E_WORK"
 }
 trap e2e_cleanup EXIT
@@ -49,38 +48,18 @@ e2e_fail() {
     exit 1
 }
 
+# The test's own X server, started once; the first e2e_start or e2e_start_wm starts it when the
+# test has not.
 e2e_start_display() {
-    # A display number drawn at random from a range of its own: numbers free in this machine's
-    # /tmp may still be taken by servers of other test runs that share the machine's sockets.
-    local display attempt
-    for attempt in $(seq 1 20); do
-        display=$((300 + RANDOM % 600))
-        [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] && continue
-        # -noreset: by default the server resets when its last client (the readiness probe
-        # below, or a game that just ended) leaves, and drops a client that connects meanwhile.
-        Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-        E2E_XVFB_PID=$!
-        export DISPLAY=":$display"
-        for _ in $(seq 1 100); do
-            # Our own server: still running once it answers.
-            if xdotool getmouselocation >/dev/null 2>&1 && kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
-                return 0
-            fi
-            kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
-            sleep 0.05
-        done
-        kill "$E2E_XVFB_PID" 2>/dev/null && wait "$E2E_XVFB_PID" 2>/dev/null || true
-        E2E_XVFB_PID=
-    done
-    echo "FAIL: could not start Xvfb" >&2
-    exit 1
+    [ -n "$DISPLAY_XVFB_PID" ] && return 0
+    display_start || e2e_fail "could not start Xvfb"
 }
 
 # Starts the game with its working directory in $E2E_WORK; files placed there beforehand (score
 # files, say) are what the game finds.
 e2e_start() {
     local program=$1
-    [ -n "${DISPLAY_STARTED:-}" ] || { e2e_start_display; DISPLAY_STARTED=1; }
+    e2e_start_display
     unset QT_QPA_PLATFORM
     (cd "$E2E_WORK" && exec "$program") >"$E2E_ARTIFACTS/$E2E_NAME.log" 2>&1 &
     E2E_PID=$!
@@ -176,7 +155,6 @@ e2e_wait_exit() {
 
 # --- Under a real window manager -----------------------------------------------------------
 
-E2E_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # The system's interpreter, which has the Debian package's X library.
 E2E_PYTHON=/usr/bin/python3
 [ -x "$E2E_PYTHON" ] || E2E_PYTHON=python3
@@ -184,7 +162,7 @@ E2E_PYTHON=/usr/bin/python3
 # openbox with its default key bindings (Alt+Tab among them) and an empty menu; ends with the
 # test through its process id.
 e2e_start_wm() {
-    [ -n "${DISPLAY_STARTED:-}" ] || { e2e_start_display; DISPLAY_STARTED=1; }
+    e2e_start_display
     mkdir -p "$E2E_WORK/.wm"
     : >"$E2E_ARTIFACTS/$E2E_NAME-openbox.log"
     local attempt

@@ -23,10 +23,8 @@ run_case() {
 }
 
 program=$1
-free_display=
-for display in $(seq 150 199); do
-    [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] || { free_display=":$display"; break; }
-done
+source "$(dirname "$0")/../display.sh"
+free_display=$(display_unused) || exit 1
 
 run_case "no display" "no display" ""
 run_case "refused display" "could not connect to display" "is DISPLAY" DISPLAY="$free_display"

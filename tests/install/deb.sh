@@ -8,10 +8,11 @@
 set -euo pipefail
 deb=$(readlink -f "$1")
 work=$(mktemp -d)
-xvfb= game= added=
+game= added=
+source "$(dirname "$0")/../display.sh"
 cleanup() {
     [ -n "$game" ] && kill "$game" 2>/dev/null && wait "$game" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    display_stop
     if [ -n "$added" ]; then
         # shellcheck disable=SC2086 # one package name a word
         DEBIAN_FRONTEND=noninteractive apt-get purge -y -q $added >/dev/null 2>&1 ||
@@ -68,13 +69,9 @@ desktop-file-validate /usr/share/applications/pl.wradolenka.Wradolenka.desktop
 appstreamcli validate --no-net /usr/share/metainfo/pl.wradolenka.Wradolenka.metainfo.xml >/dev/null
 command=$(sed -n 's/^Exec=//p' /usr/share/applications/pl.wradolenka.Wradolenka.desktop)
 
-# A display of its own: Xvfb picks a free number and tells it when it is ready.
-# -noreset: a server that resets when its last client leaves drops one that connects meanwhile.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 1 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-display=:$(head -n 1 "$work/display")
+# A display of its own.
+display_start || fail "Xvfb did not start"
+display=$DISPLAY
 # The environment of a desktop session started from a menu: no terminal, the games on the PATH.
 session=(env -C / -i HOME="$work/home" DISPLAY="$display" PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games)
 mkdir "$work/home"
