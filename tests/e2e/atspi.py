@@ -1,13 +1,12 @@
 """The game read and played over AT-SPI, as a screen reader does it.
 
-Usage: atspi.py PROGRAM WORD_TABLE WORK_DIR ARTIFACTS, on a display and a private session bus.
+Usage: atspi.py PROGRAM PRINT_WORDS WORK_DIR ARTIFACTS, on a display and a private session bus.
 Commands are pressed only through their accessible actions; letters are typed as keys, which
 is how a blind player guesses. Fails with a message naming what a reader could not do.
 """
 
 import ctypes
 import os
-import re
 import subprocess
 import sys
 import time
@@ -15,7 +14,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-PROGRAM, TABLE, WORK, ARTIFACTS = map(os.path.abspath, sys.argv[1:5])
+PROGRAM, PRINT_WORDS, WORK, ARTIFACTS = map(os.path.abspath, sys.argv[1:5])
 EASY = "Nowa Gra << Łatwy >>"
 
 events = []
@@ -172,7 +171,8 @@ def entry_box(app, dialog, name, prompt):
 def start_word():
     """Starts the program within one calendar second, so that its first word is known."""
     global PROCESS
-    rows = re.findall(r'\{"([A-Z]+)", "([A-Z]+)", "([A-Z]+)"\}', open(TABLE).read())
+    printed = subprocess.run([PRINT_WORDS], capture_output=True, text=True, check=True).stdout
+    rows = [line.split() for line in printed.splitlines()]
     check(len(rows) == 26, f"{len(rows)} rows in the word table")
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     environment.pop("QT_QPA_PLATFORM", None)

@@ -12,7 +12,7 @@ chmod u+w "$E2E_WORK"/High?.txt
 e2e_start_display
 # The session bus and the accessibility bus it starts end with the reader; the interpreter is
 # Debian's, which the Debian bindings are installed for.
-dbus-run-session -- /usr/bin/python3 "$here/atspi.py" "$1" "$here/../../game/WordTable.cpp" "$E2E_WORK" \
+dbus-run-session -- /usr/bin/python3 "$here/atspi.py" "$1" "$E2E_WORDS" "$E2E_WORK" \
     "$E2E_ARTIFACTS" || {
     kill -0 "$DISPLAY_XVFB_PID" 2>/dev/null || e2e_fail "the X server $DISPLAY went away under the test"
     e2e_fail "played over AT-SPI"

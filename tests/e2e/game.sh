@@ -5,18 +5,6 @@
 # of each game window is taken mid-game.
 source "$(dirname "$0")/lib.sh"
 
-table="$(dirname "$0")/../../game/WordTable.cpp"
-
-# word_of COLUMN NUMBER: the puzzle word from the game's own table (column 1 Easy, 3 Hard).
-word_of() {
-    python3 - "$table" "$1" "$2" <<'PY'
-import re, sys
-rows = re.findall(r'\{"([A-Z]+)", "([A-Z]+)", "([A-Z]+)"\}', open(sys.argv[1]).read())
-assert len(rows) == 26, f"{len(rows)} rows in the word table"
-print(rows[int(sys.argv[3]) - 1][int(sys.argv[2]) - 1].lower())
-PY
-}
-
 # distinct WORD: its letters, each once, in order.
 distinct() { echo "$1" | fold -w1 | awk '!seen[$0]++' | tr -d '\n'; }
 
@@ -37,9 +25,9 @@ for attempt in $(seq 1 10); do
 done
 [ "$before" = "$after" ] || e2e_fail "the game never started within one second"
 number=$(python3 -c 'import ctypes, sys; c = ctypes.CDLL("libc.so.6"); c.srand(int(sys.argv[1])); print(c.rand() % 26 + 1)' "$before")
-easy=$(word_of 1 "$number")
-medium=$(word_of 2 "$number")
-hard=$(word_of 3 "$number")
+easy=$(e2e_word 1 "$number")
+medium=$(e2e_word 2 "$number")
+hard=$(e2e_word 3 "$number")
 echo "word number $number: $easy, $medium, $hard"
 
 easy_caption="Nowa Gra << Łatwy >>"
