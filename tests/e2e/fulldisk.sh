@@ -67,7 +67,7 @@ expect_message handoff "$SCORE_EASY"
 [ "$(cat "$E2E_WORK/www.txt")" = 999a ] || e2e_fail "www.txt holds $(cat "$E2E_WORK/www.txt")"
 
 room handoff
-e2e_click "$SCORE_EASY" 460 320                 # GŁÓWNE MENU, now with room for it
+e2e_press "$SCORE_EASY" "GŁÓWNE MENU"  # now with room for it
 e2e_expect_visible "$SCORE_EASY" "Zapisanie wyniku"
 points=$(tr -d a <"$E2E_WORK/www.txt")
 [ "$points" -ge 1 ] && [ "$points" -lt 999 ] || e2e_fail "www.txt holds $points"
@@ -76,13 +76,13 @@ expect_message table "$SCORE_EASY" "Wpisywanie imienia"
 cmp -s "$E2E_WORK/High1.txt" "$SCORE_ASSETS/High1.txt" || e2e_fail "the table changed on a full disk"
 
 room all
-e2e_click "Wpisywanie imienia" 79 96            # OK again
+e2e_press "Wpisywanie imienia" "OK"  # again
 e2e_expect_visible "Quellow"
 state=$(score_table_state "Łucja" "$points")
 [ "$state" = new ] || e2e_fail "the table is $state"
 ls -A "$E2E_WORK" | grep -v -x -e High1.txt -e www.txt -e .wradolenka.lock -e fill &&
     e2e_fail "a failed save left files behind"
 
-e2e_click "Quellow" 199 232                     # WYJŚCIE
+e2e_press "Quellow" "WYJŚCIE"
 e2e_wait_exit 0
 echo "fulldisk: passed ($reason)"

@@ -35,23 +35,23 @@ medium_caption="Nowa gra << Średni >>"
 hard_caption="Nowa gra << Trudny >>"
 
 # Easy: two misses and all but the last letter, a look, then the last letter solves the word.
-e2e_click "Quellow" 199 96                 # NOWA GRA
-e2e_click "Poziom Trudnosci" 111 88        # ŁATWY
+e2e_press "Quellow" "NOWA GRA"
+e2e_press "Poziom Trudnosci" "ŁATWY"
 e2e_expect_visible "$easy_caption"
 letters=$(distinct "$easy")
 e2e_type "$easy_caption" "qq${letters%?}"
 e2e_screenshot game-easy
 e2e_type "$easy_caption" "${letters: -1}"
-e2e_click "$easy_caption" 460 320          # GŁÓWNE MENU
+e2e_press "$easy_caption" "GŁÓWNE MENU"
 e2e_expect_visible "$easy_caption" "Zapisanie wyniku"
 e2e_expect_file www.txt "$(hex 5a)"
 
-e2e_click "Zapisanie wyniku" 231 80        # NIE
+e2e_press "Zapisanie wyniku" "NIE"
 e2e_expect_visible "Quellow"
 
 # Medium: the first letter scores its boxes, then twelve misses lose with those points handed over.
-e2e_click "Quellow" 199 96                 # NOWA GRA
-e2e_click "Poziom Trudnosci" 111 128       # ŚREDNI
+e2e_press "Quellow" "NOWA GRA"
+e2e_press "Poziom Trudnosci" "ŚREDNI"
 e2e_expect_visible "$medium_caption"
 first=${medium:0:1}
 points=$(echo "$medium" | fold -w1 | grep -c "$first")
@@ -62,23 +62,23 @@ e2e_expect_visible "Przegrałeś"
 e2e_expect_file www.txt "$(hex "${points}a")"
 e2e_screenshot game-lost
 
-e2e_click "Przegrałeś" 407 104             # JESZCZE RAZ
+e2e_press "Przegrałeś" "JESZCZE RAZ"
 e2e_expect_visible "$medium_caption"
-e2e_click "$medium_caption" 73 320         # POWRÓT
+e2e_press "$medium_caption" "POWRÓT"
 e2e_expect_visible "Zapisanie wyniku"
 e2e_expect_file www.txt "$(hex 0a)"
-e2e_click "Zapisanie wyniku" 231 80        # NIE: back where POWRÓT leads
+e2e_press "Zapisanie wyniku" "NIE"  # back where POWRÓT leads
 e2e_expect_visible "Poziom Trudnosci"
 
 # Hard: a game under way, the whole-word dialog beside it.
-e2e_click "Poziom Trudnosci" 111 168       # TRUDNY
+e2e_press "Poziom Trudnosci" "TRUDNY"
 e2e_expect_visible "$hard_caption"
 e2e_type "$hard_caption" "qqq${hard:0:1}${hard:2:1}"
 e2e_screenshot game-hard
-e2e_click "$hard_caption" 268 120          # ZNAM HASŁO
+e2e_press "$hard_caption" "ZNAM HASŁO"
 e2e_expect_visible "$hard_caption" "Znam hasło"
 e2e_type "Znam hasło" "$hard"
-e2e_click "Znam hasło" 95 104              # OK
+e2e_press "Znam hasło" "OK"
 e2e_window "Wradolenka" >/dev/null          # the praise
 e2e_screenshot game-hard-guessed
 e2e_key "Wradolenka" Return
@@ -86,6 +86,6 @@ e2e_expect_visible "$hard_caption"
 # The letters typed score their boxes; the whole word adds the empty ones among the first five.
 points=$(python3 -c 'import sys; w, shown = sys.argv[1], set(sys.argv[2])
 print(sum(c in shown for c in w) + sum(c not in shown for c in w[:5]))' "$hard" "${hard:0:1}${hard:2:1}")
-e2e_click "$hard_caption" 460 320          # GŁÓWNE MENU
+e2e_press "$hard_caption" "GŁÓWNE MENU"
 e2e_expect_file www.txt "$(hex "${points}a")"
 echo "game: passed"

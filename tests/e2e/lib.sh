@@ -4,6 +4,7 @@
 #   e2e_start PROGRAM            start Xvfb and the game in a fresh working directory ($E2E_WORK)
 #   e2e_start_display            start only Xvfb (e2e_start does when it is not running yet)
 #   e2e_window CAPTION           id of the visible window with that exact caption (waits for it)
+#   e2e_press CAPTION LABEL      left click on the picture button LABEL of that window
 #   e2e_click CAPTION X Y        left click at client position X,Y of that window
 #   e2e_type CAPTION TEXT        type TEXT into that window (pointer rests on it, as a player's)
 #   e2e_key CAPTION KEY...       press named keys (xdotool names: Return, q, ...)
@@ -88,6 +89,42 @@ e2e_visible() {
     for id in $(xdotool search --onlyvisible --pid "$E2E_PID" --name '' 2>/dev/null); do
         xdotool getwindowname "$id"
     done | grep -v -e '^$' -e '^Openbox$' | sort || true
+}
+
+# Where each picture button of the windows sits: its window's caption (the three game windows
+# share one layout, as do the three lost windows) and its label, then the middle of the button in
+# client coordinates, where a player clicks it.
+declare -A E2E_BUTTONS=(
+    ["Quellow:NOWA GRA"]="199 96"
+    ["Quellow:WYNIKI"]="199 136"
+    ["Quellow:AUTORZY"]="199 176"
+    ["Quellow:WYJŚCIE"]="199 232"
+    ["Poziom Trudnosci:ŁATWY"]="111 88"
+    ["Poziom Trudnosci:ŚREDNI"]="111 128"
+    ["Poziom Trudnosci:TRUDNY"]="111 168"
+    ["Poziom Trudnosci:POWRÓT"]="111 224"
+    ["game:ZNAM HASŁO"]="268 120"
+    ["game:POWRÓT"]="73 320"
+    ["game:GŁÓWNE MENU"]="460 320"
+    ["Znam hasło:OK"]="95 104"
+    ["lost:JESZCZE RAZ"]="407 104"
+    ["Zapisanie wyniku:TAK"]="79 80"
+    ["Zapisanie wyniku:NIE"]="231 80"
+    ["Wpisywanie imienia:OK"]="79 96"
+    ["Wyniki:POWRÓT"]="223 320"
+    ["Autorzy:ZAMKNIJ"]="151 339"
+)
+
+e2e_press() {
+    local layout=$1 at
+    case $1 in
+    "Nowa Gra << "* | "Nowa gra << "*) layout=game ;;
+    Przegrałeś*) layout=lost ;;
+    esac
+    at=${E2E_BUTTONS["$layout:$2"]:-}
+    [ -n "$at" ] || e2e_fail "no button $2 known in \"$1\""
+    # shellcheck disable=SC2086 # the two coordinates
+    e2e_click "$1" $at
 }
 
 e2e_click() {

@@ -25,6 +25,6 @@ done
 state=$(score_table_state "Źdźbło" "$(tr -d a <"$E2E_WORK/www.txt")")
 [ "$state" = new ] || e2e_fail "the table is $state"
 
-e2e_click "Quellow" 199 232                     # WYJŚCIE
+e2e_press "Quellow" "WYJŚCIE"
 e2e_wait_exit 0
 echo "links: passed"

@@ -67,7 +67,7 @@ for point in "${kill_points[@]}"; do
     elif cmp -s "$E2E_WORK/High1.txt" "$E2E_WORK/killed"; then
         e2e_fail "after the kill at $syscall $nth, the next save wrote nothing"
     fi
-    e2e_click "Quellow" 199 232                 # WYJŚCIE
+    e2e_press "Quellow" "WYJŚCIE"
     e2e_wait_exit 0
     echo "killed at $syscall $nth: table $state, the next save stored"
 done

@@ -31,16 +31,16 @@ score_steps() {
 
 # Every Easy word holds one of these vowels, and six misses are far from the twelve that lose.
 score_play_easy() {
-    score_steps "e2e_click Quellow 199 96" \
-        "e2e_click 'Poziom Trudnosci' 111 88" \
+    score_steps "e2e_press Quellow 'NOWA GRA'" \
+        "e2e_press 'Poziom Trudnosci' ŁATWY" \
         "e2e_key '$SCORE_EASY' a e i o u y" \
-        "e2e_click '$SCORE_EASY' 460 320"
+        "e2e_press '$SCORE_EASY' 'GŁÓWNE MENU'"
 }
 
 score_save() {
-    score_steps "e2e_click 'Zapisanie wyniku' 79 80" \
+    score_steps "e2e_press 'Zapisanie wyniku' TAK" \
         "e2e_type 'Wpisywanie imienia' '$1'" \
-        "e2e_click 'Wpisywanie imienia' 79 96"
+        "e2e_press 'Wpisywanie imienia' OK"
 }
 
 score_table_state() {

@@ -39,34 +39,34 @@ e2e_start "$1"
 
 # difficulty button, game caption, score file, player
 play_and_save() {
-    local button_y=$1 game=$2 file=$3 player=$4 points
-    e2e_click "Quellow" 199 96                  # NOWA GRA
-    e2e_click "Poziom Trudnosci" 111 "$button_y"
+    local button=$1 game=$2 file=$3 player=$4 points
+    e2e_press "Quellow" "NOWA GRA"
+    e2e_press "Poziom Trudnosci" "$button"
     e2e_expect_visible "$game"
     e2e_key "$game" "${vowels[@]}"
-    e2e_click "$game" 460 320                   # GŁÓWNE MENU
+    e2e_press "$game" "GŁÓWNE MENU"
     e2e_expect_visible "$game" "Zapisanie wyniku"
-    e2e_click "Zapisanie wyniku" 79 80          # TAK
+    e2e_press "Zapisanie wyniku" "TAK"
     e2e_expect_visible "$game" "Wpisywanie imienia"
     e2e_type "Wpisywanie imienia" "$player"
     e2e_screenshot "scores-name-entry-$file"
-    e2e_click "Wpisywanie imienia" 79 96        # OK
+    e2e_press "Wpisywanie imienia" "OK"
     e2e_expect_visible "Quellow"
     points=$(tr -d 'a' <"$E2E_WORK/www.txt")
     [ "$points" -ge 1 ] || e2e_fail "the game handed over \"$points\" points"
     expect_table "$file" "$player" "$points" "$assets/$file"
 }
 
-play_and_save 88 "Nowa Gra << Łatwy >>" High1.txt "Żółć Łukasz"
-play_and_save 128 "Nowa gra << Średni >>" High2.txt "Świętosław"
-play_and_save 168 "Nowa gra << Trudny >>" High3.txt "Gżegżółka Ćma"
+play_and_save ŁATWY "Nowa Gra << Łatwy >>" High1.txt "Żółć Łukasz"
+play_and_save ŚREDNI "Nowa gra << Średni >>" High2.txt "Świętosław"
+play_and_save TRUDNY "Nowa gra << Trudny >>" High3.txt "Gżegżółka Ćma"
 
-e2e_click "Quellow" 199 136                     # WYNIKI
+e2e_press "Quellow" "WYNIKI"
 e2e_expect_visible "Wyniki"
 e2e_screenshot scores-viewer
 
-e2e_click "Wyniki" 223 320                      # POWRÓT
+e2e_press "Wyniki" "POWRÓT"
 e2e_expect_visible "Quellow"
-e2e_click "Quellow" 199 232                     # WYJŚCIE
+e2e_press "Quellow" "WYJŚCIE"
 e2e_wait_exit 0
 echo "scores: passed"

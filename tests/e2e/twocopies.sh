@@ -55,7 +55,7 @@ kill -KILL "$first"
 e2e_wait_exit 137
 [ -e "$E2E_WORK/.wradolenka.lock" ] || e2e_fail "the crashed copy left no lock to take over"
 e2e_start "$program"
-e2e_click "Quellow" 199 232                     # WYJŚCIE
+e2e_press "Quellow" "WYJŚCIE"
 e2e_wait_exit 0
 [ -e "$E2E_WORK/.wradolenka.lock" ] && e2e_fail "the lock outlived its copy"
 echo "twocopies: passed"

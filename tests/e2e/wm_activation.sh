@@ -32,7 +32,7 @@ same() {
 
 press() {
     e2e_activate "$1"
-    e2e_click "$@"
+    e2e_press "$@"
 }
 
 # switch_to HOW CAPTION: the player makes CAPTION the active window.
@@ -49,8 +49,8 @@ for file in High1.txt High2.txt High3.txt; do table "$file" "Anonim" 0; done
 e2e_start "$1"
 
 # The viewer beside the about window; each time it comes back, a changed file shows.
-press "Quellow" 199 176                        # AUTORZY
-press "Quellow" 199 136                        # WYNIKI
+press "Quellow" "AUTORZY"
+press "Quellow" "WYNIKI"
 e2e_expect_visible "Autorzy" "Wyniki"
 before=$(region "Wyniki" viewer-0 24 120 100 13)
 round=0
@@ -63,18 +63,18 @@ for how in alt_tab title task_bar alt_tab title task_bar; do
     same "$before" "$after" && e2e_fail "the viewer did not read the files again after $how"
     before=$after
 done
-e2e_click "Wyniki" 223 320                     # POWRÓT
+e2e_press "Wyniki" "POWRÓT"
 e2e_close "Autorzy"
 
 # A game window brought back from its dialog starts the word again on an empty board.
 boxes() { region "$easy" "$1" 208 56 120 21; }
-press "Quellow" 199 96                         # NOWA GRA
-e2e_click "Poziom Trudnosci" 111 88            # ŁATWY
+press "Quellow" "NOWA GRA"
+e2e_press "Poziom Trudnosci" "ŁATWY"
 empty=$(boxes board-empty)
 for how in alt_tab title task_bar; do
     e2e_key "$easy" a e i o u y
     same "$empty" "$(boxes "board-played-$how")" && e2e_fail "no letter was shown"
-    e2e_click "$easy" 268 120                  # ZNAM HASŁO
+    e2e_press "$easy" "ZNAM HASŁO"
     e2e_expect_active "Znam hasło"
     # Moved aside, as a player drags it, so that the boxes can be seen.
     xdotool windowmove --sync "$(e2e_window "Znam hasło")" 0 0 2>/dev/null || true
@@ -92,10 +92,10 @@ done
 # after a click on an empty part of the window, go into the name box.
 table High1.txt "Anonim" "<b>"
 e2e_key "$easy" a e i o u y
-e2e_click "$easy" 460 320                      # GŁÓWNE MENU
-e2e_click "Zapisanie wyniku" 79 80             # TAK
+e2e_press "$easy" "GŁÓWNE MENU"
+e2e_press "Zapisanie wyniku" "TAK"
 e2e_type "Wpisywanie imienia" "<i>Ala"
-e2e_click "Wpisywanie imienia" 79 96           # OK
+e2e_press "Wpisywanie imienia" "OK"
 e2e_window "Wradolenka" >/dev/null
 e2e_x owner "Wradolenka" "$(e2e_window "Wpisywanie imienia")"
 e2e_screenshot wm-conversion-error
@@ -107,20 +107,20 @@ e2e_click "Wpisywanie imienia" 300 20
 xdotool type --delay 40 " &amp;"
 sleep 0.2
 table High1.txt "Anonim" 0
-e2e_click "Wpisywanie imienia" 79 96           # OK
+e2e_press "Wpisywanie imienia" "OK"
 e2e_expect_visible "Quellow"
 python3 - "$E2E_WORK/High1.txt" <<'PY' || e2e_fail "the name was not saved as typed"
 import sys
 data = open(sys.argv[1], "rb").read()
 sys.exit(0 if data[7012:].startswith(b"<i>Ala</i> &amp;2") else f"saved {data[7012:7040]!r}")
 PY
-e2e_click "Quellow" 199 136                    # WYNIKI
+e2e_press "Quellow" "WYNIKI"
 e2e_expect_visible "Wyniki"
 # As typed, the name is some 90 pixels wide; taken for markup it would be "Ala &", a third of it.
 shot=$(e2e_window_shot "Wyniki" wm-viewer-markup-name)
 "$E2E_PYTHON" "$E2E_LIB_DIR/xwin.py" inked "$shot" 24 120 100 13 70 ||
     e2e_fail "the name was not shown as typed"
-e2e_click "Wyniki" 223 320                     # POWRÓT
-e2e_click "Quellow" 199 232                    # WYJŚCIE
+e2e_press "Wyniki" "POWRÓT"
+e2e_press "Quellow" "WYJŚCIE"
 e2e_wait_exit 0
 echo "wm_activation: passed"

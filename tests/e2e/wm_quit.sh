@@ -10,20 +10,20 @@ easy="Nowa Gra << Łatwy >>"
 # The windows open centred over each other: a player brings a window to the front to click it.
 press() {
     e2e_activate "$1"
-    e2e_click "$@"
+    e2e_press "$@"
 }
 
 # Each way of having another window open beside the main menu.
 open_about() {
-    press "Quellow" 199 176                # AUTORZY
+    press "Quellow" "AUTORZY"
     e2e_expect_visible "Quellow" "Autorzy"
 }
 open_word_dialog() {
-    press "Quellow" 199 96                 # NOWA GRA
-    e2e_click "Poziom Trudnosci" 111 88        # ŁATWY
-    e2e_click "$easy" 268 120                  # ZNAM HASŁO
-    press "$easy" 460 320                      # GŁÓWNE MENU
-    e2e_click "Zapisanie wyniku" 231 80        # NIE: the game goes, the main menu comes
+    press "Quellow" "NOWA GRA"
+    e2e_press "Poziom Trudnosci" "ŁATWY"
+    e2e_press "$easy" "ZNAM HASŁO"
+    press "$easy" "GŁÓWNE MENU"
+    e2e_press "Zapisanie wyniku" "NIE"  # the game goes, the main menu comes
     e2e_window "Quellow" >/dev/null
     e2e_window "Znam hasło" >/dev/null
 }
@@ -40,7 +40,7 @@ for round in 1 2 3; do
             "$open"
             e2e_screenshot "wm-quit-$open"
             if [ "$quit" = button ]; then
-                press "Quellow" 199 232    # WYJŚCIE
+                press "Quellow" "WYJŚCIE"
             else
                 e2e_activate "Quellow"
                 e2e_close "Quellow"
@@ -55,19 +55,19 @@ done
 # the last one shown, and the main menu comes back instead of nothing.
 e2e_start "$program"
 open_about
-press "Quellow" 199 96                     # NOWA GRA
-e2e_click "Poziom Trudnosci" 111 88            # ŁATWY
-e2e_click "$easy" 73 320                       # POWRÓT
+press "Quellow" "NOWA GRA"
+e2e_press "Poziom Trudnosci" "ŁATWY"
+e2e_press "$easy" "POWRÓT"
 e2e_expect_visible "Autorzy" "Zapisanie wyniku"
 e2e_close "Zapisanie wyniku"
 e2e_expect_visible "Autorzy"
-e2e_click "Autorzy" 151 339                    # ZAMKNIJ
+e2e_press "Autorzy" "ZAMKNIJ"
 e2e_expect_visible "Quellow"
 
 # The icon is on the windows themselves, for window managers that do not read desktop entries.
 e2e_x icon "Quellow"
 open_about
 e2e_x icon "Autorzy"
-press "Quellow" 199 232                    # WYJŚCIE
+press "Quellow" "WYJŚCIE"
 e2e_wait_exit 0
 echo "wm_quit: passed"

@@ -21,22 +21,22 @@ for theme in Adwaita:dark HighContrastInverse HighContrast; do
     name=${theme//:/-}
     QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=$theme e2e_start "$1"
     readable "Quellow" "theme-$name-menu" 336 272 60 12                    # version line
-    e2e_click "Quellow" 199 96                                             # NOWA GRA
-    e2e_click "Poziom Trudnosci" 111 88                                    # ŁATWY
+    e2e_press "Quellow" "NOWA GRA"
+    e2e_press "Poziom Trudnosci" "ŁATWY"
     e2e_key "$easy" a e i o u y
     readable "$easy" "theme-$name-game" 128 16 300 13                      # instruction line
     readable "$easy" "theme-$name-level" 0 0 52 13
     readable "$easy" "theme-$name-boxes" 208 56 120 21                     # disabled letter boxes
-    e2e_click "$easy" 460 320                                              # GŁÓWNE MENU
-    e2e_click "Zapisanie wyniku" 79 80                                     # TAK
+    e2e_press "$easy" "GŁÓWNE MENU"
+    e2e_press "Zapisanie wyniku" "TAK"
     e2e_type "Wpisywanie imienia" "Ala"
     readable "Wpisywanie imienia" "theme-$name-prompt" 128 16 80 13
     readable "Wpisywanie imienia" "theme-$name-namebox" 106 42 60 17
-    e2e_click "Wpisywanie imienia" 79 96                                   # OK
-    e2e_click "Quellow" 199 136                                            # WYNIKI
+    e2e_press "Wpisywanie imienia" "OK"
+    e2e_press "Quellow" "WYNIKI"
     readable "Wyniki" "theme-$name-viewer" 8 120 300 45
-    e2e_click "Wyniki" 223 320                                             # POWRÓT
-    e2e_click "Quellow" 199 232                                            # WYJŚCIE
+    e2e_press "Wyniki" "POWRÓT"
+    e2e_press "Quellow" "WYJŚCIE"
     e2e_wait_exit 0
 done
 echo "wm_theme: passed"
