@@ -1,3 +1,4 @@
+#include "NamedCase.h"
 #include "ProgramFixture.h"
 
 #include "app/Autorzy.h"
@@ -13,24 +14,26 @@
 
 namespace {
 
-// One row of the menus' screen flow: what the player does, what is on the screen afterwards,
-// and which window has become the active one.
-struct Route {
-    const char* Name;
+// One row of the menus' screen flow: what the player does, whether that ends the program, and
+// otherwise what is on the screen afterwards and which window has become the active one.
+struct Route : NamedCase {
     std::function<void()> Steps;
     QStringList Visible;
     std::function<TForm*()> Active;
+    bool EndsProgram = false;
 };
-
-void PrintTo(const Route& route, std::ostream* os) { *os << route.Name; }
 
 class MenuNavigation : public ProgramFixture, public testing::WithParamInterface<Route> {};
 
 TEST_P(MenuNavigation, ShowsAndHidesTheRightWindows) {
-    GetParam().Steps();
-    EXPECT_EQ(VisibleCaptions(), GetParam().Visible);
-    EXPECT_EQ(Application->ActiveForm(), GetParam().Active());
-    EXPECT_FALSE(Application->Terminated());
+    const Route& route = GetParam();
+    route.Steps();
+    EXPECT_EQ(Application->Terminated(), route.EndsProgram);
+    // The windows of an ended program go with it; what they showed last is no one's concern.
+    if (route.EndsProgram)
+        return;
+    EXPECT_EQ(VisibleCaptions(), route.Visible);
+    EXPECT_EQ(Application->ActiveForm(), route.Active());
 }
 
 const Route Routes[] = {
@@ -88,28 +91,21 @@ const Route Routes[] = {
          Form13->close();
      },
      {"Quellow"}, [] { return static_cast<TForm*>(Form1); }},
+    {"WyjscieEndsTheProgram", [] { Click(Form1->Image5); }, {}, {}, true},
+    {"MainMenuCloseBoxEndsTheProgramEvenWithAboutOpen",
+     [] {
+         Click(Form1->Image4);
+         Form1->close();
+     },
+     {}, {}, true},
+    {"WyjscieWithAboutOpenEndsTheProgram",
+     [] {
+         Click(Form1->Image4);
+         Click(Form1->Image5);
+     },
+     {}, {}, true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Menus, MenuNavigation, testing::ValuesIn(Routes),
-                         [](const auto& info) { return std::string(info.param.Name); });
-
-using ProgramEnd = ProgramFixture;
-
-TEST_F(ProgramEnd, WyjscieEndsTheProgram) {
-    Click(Form1->Image5);
-    EXPECT_TRUE(Application->Terminated());
-}
-
-TEST_F(ProgramEnd, MainMenuCloseBoxEndsTheProgramEvenWithAboutOpen) {
-    Click(Form1->Image4);
-    Form1->close();
-    EXPECT_TRUE(Application->Terminated());
-}
-
-TEST_F(ProgramEnd, WyjscieWithAboutOpenEndsTheProgram) {
-    Click(Form1->Image4);
-    Click(Form1->Image5);
-    EXPECT_TRUE(Application->Terminated());
-}
+INSTANTIATE_TEST_SUITE_P(Menus, MenuNavigation, testing::ValuesIn(Routes), CaseName());
 
 }  // namespace

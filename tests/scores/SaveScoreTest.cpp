@@ -1,3 +1,4 @@
+#include "NamedCase.h"
 #include "ScoreFileSupport.h"
 
 #include "toolkit/Application.h"
@@ -13,16 +14,11 @@
 
 namespace {
 
-struct Ranking {
-    const char* Name;
+struct Ranking : NamedCase {
     std::array<int, 3> Stored;
     int New;
     std::optional<std::array<const char*, 3>> Expected; // names from top to bottom
 };
-
-void PrintTo(const Ranking& ranking, std::ostream* os) {
-    *os << ranking.Name;
-}
 
 class TopThree : public testing::TestWithParam<Ranking> {};
 
@@ -61,7 +57,7 @@ const Ranking Rankings[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(InsertScore, TopThree, testing::ValuesIn(Rankings),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName());
 
 using Save = ScoreFileTest;
 
@@ -121,16 +117,11 @@ TEST_F(Save, NameIsFittedToItsFieldSoEveryEntryReadsBack) {
     }
 }
 
-struct FailedSave {
-    const char* Name;
+struct FailedSave : NamedCase {
     QByteArray HandOff;    // null: no hand-off file
     QByteArray HighScores; // null: no high-score file
     QString Message;
 };
-
-void PrintTo(const FailedSave& failed, std::ostream* os) {
-    *os << failed.Name;
-}
 
 class FailingSave : public ScoreFileTest, public testing::WithParamInterface<FailedSave> {};
 
@@ -163,7 +154,7 @@ const FailedSave FailedSaves[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Save, FailingSave, testing::ValuesIn(FailedSaves),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName());
 
 TEST_F(Save, ReadOnlyHighScoreFileFailsTheSaveAndKeepsTheTable) {
     if (RunningAsSuperuser())

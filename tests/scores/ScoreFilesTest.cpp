@@ -1,3 +1,4 @@
+#include "NamedCase.h"
 #include "ScoreFileSupport.h"
 
 #include "toolkit/Runtime.h"
@@ -125,15 +126,10 @@ TEST_F(HighScoreFile, ReadOnlyFileIsLeftUntouched) {
     EXPECT_EQ(ReadFile("High1.txt"), stored);
 }
 
-struct DamagedFile {
-    const char* Name;
+struct DamagedFile : NamedCase {
     QByteArray Bytes;
     ScoreTable Expected;
 };
-
-void PrintTo(const DamagedFile& damaged, std::ostream* os) {
-    *os << damaged.Name;
-}
 
 class DamagedHighScoreFile : public ScoreFileTest,
                              public testing::WithParamInterface<DamagedFile> {};
@@ -166,7 +162,7 @@ const DamagedFile DamagedFiles[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Reading, DamagedHighScoreFile, testing::ValuesIn(DamagedFiles),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName());
 
 TEST_F(HighScoreFile, DirectoryInPlaceOfTheFileIsNeitherWrittenNorRead) {
     ASSERT_TRUE(QDir().mkdir("High1.txt"));
@@ -204,17 +200,12 @@ TEST_F(HandOffFile, HoldsThePointsAndTheMarkOnly) {
 
 // A write that fails half-way (here at a limit on file size, as a full disk fails it) leaves the
 // old content whole, tells why, and leaves nothing of the attempt behind.
-struct FailedWrite {
-    const char* Name;
+struct FailedWrite : NamedCase {
     const char* File;
     QByteArray Old;
     long Limit;
     void (*Write)();
 };
-
-void PrintTo(const FailedWrite& write, std::ostream* os) {
-    *os << write.Name;
-}
 
 class FailingWrite : public ScoreFileTest, public testing::WithParamInterface<FailedWrite> {};
 
@@ -238,21 +229,16 @@ const FailedWrite FailedWrites[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(ScoreFiles, FailingWrite, testing::ValuesIn(FailedWrites),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName());
 
 // A score file that is a link to a file elsewhere: the write replaces the folder's own entry
 // and never touches the file it pointed to. A table still keeps the old tail read through it.
-struct LinkedFile {
-    const char* Name;
+struct LinkedFile : NamedCase {
     const char* File;
     QByteArray Old;
     void (*Write)();
     QByteArray Expected;
 };
-
-void PrintTo(const LinkedFile& linked, std::ostream* os) {
-    *os << linked.Name;
-}
 
 class LinkedScoreFile : public ScoreFileTest, public testing::WithParamInterface<LinkedFile> {};
 
@@ -291,6 +277,6 @@ const LinkedFile LinkedFiles[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(ScoreFiles, LinkedScoreFile, testing::ValuesIn(LinkedFiles),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName());
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "GameSupport.h"
+#include "NamedCase.h"
 #include "ScoreFileSupport.h"
 
 #include "app/Quellow.h"
@@ -100,16 +101,11 @@ QStringList CaptionsOf(Landing landing, const Family& family) {
 }
 
 // One road through the save windows, from the game window to where the player lands.
-struct SaveRoute {
-    const char* Name;
+struct SaveRoute : NamedCase {
     std::vector<Step> Steps;
     Landing Lands;
     bool Saves;
 };
-
-void PrintTo(const SaveRoute& route, std::ostream* os) {
-    *os << route.Name;
-}
 
 class SaveRoutes : public ProgramFixture,
                    public testing::WithParamInterface<std::tuple<SaveRoute, Difficulty>> {};
@@ -160,10 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Scores, SaveRoutes,
                          testing::Combine(testing::ValuesIn(SaveRouteTable),
                                           testing::Values(Difficulty::Easy, Difficulty::Medium,
                                                           Difficulty::Hard)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).Name) +
-                                    NameOf(std::get<1>(info.param));
-                         });
+                         CaseName());
 
 using NameEntry = ProgramFixture;
 
@@ -171,8 +164,7 @@ const QByteArray Damaged = TableBytes({{"A", "30"}, {"B", "2O"}, {"C", "10"}});
 
 // A save that fails writes nothing, tells the player why and keeps the window with the name, so
 // that the player may leave or, once the cause is gone, try again.
-struct FailedSave {
-    const char* Name;
+struct FailedSave : NamedCase {
     QByteArray Table;
     long FileSizeLimit; // none when negative
     TMessageKind Kind;
@@ -180,10 +172,6 @@ struct FailedSave {
     Step Then;
     QByteArray TableAfterwards; // null: the table as it was
 };
-
-void PrintTo(const FailedSave& failed, std::ostream* os) {
-    *os << failed.Name;
-}
 
 // Clicks the save button while the cause of the failure holds.
 void ClickWhileItFails(const FailedSave& failed, TImage* button) {
@@ -233,7 +221,7 @@ const FailedSave FailedSaveTable[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(NameEntry, FailedSaves, testing::ValuesIn(FailedSaveTable),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName());
 
 TEST_F(NameEntry, TwoSavesInOneRunBothReachTheTable) {
     const Family family = FamilyOf(Difficulty::Easy);
@@ -289,10 +277,9 @@ TEST_P(NameBox, TakesNoNameMarkAndAtMostThirtyCharacters) {
 
 INSTANTIATE_TEST_SUITE_P(Scores, NameBox,
                          testing::Values(Difficulty::Easy, Difficulty::Medium, Difficulty::Hard),
-                         DifficultyName);
+                         CaseName());
 
-struct Leave {
-    const char* Name;
+struct Leave : NamedCase {
     Step Command;
 };
 
@@ -324,10 +311,7 @@ INSTANTIATE_TEST_SUITE_P(Scores, FailedHandOff,
                                                           Leave{"Powrot", Powrot}),
                                           testing::Values(Difficulty::Easy, Difficulty::Medium,
                                                           Difficulty::Hard)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).Name) +
-                                    NameOf(std::get<1>(info.param));
-                         });
+                         CaseName());
 
 using Congratulations = EachDifficulty;
 
@@ -385,13 +369,10 @@ INSTANTIATE_TEST_SUITE_P(Scores, FailedFinalSave,
                          testing::Combine(testing::ValuesIn(FailedSaveTable),
                                           testing::Values(Difficulty::Easy, Difficulty::Medium,
                                                           Difficulty::Hard)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).Name) +
-                                    NameOf(std::get<1>(info.param));
-                         });
+                         CaseName());
 
 INSTANTIATE_TEST_SUITE_P(Scores, Congratulations,
                          testing::Values(Difficulty::Easy, Difficulty::Medium, Difficulty::Hard),
-                         DifficultyName);
+                         CaseName());
 
 } // namespace

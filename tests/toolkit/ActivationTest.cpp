@@ -1,3 +1,4 @@
+#include "NamedCase.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
@@ -196,8 +197,7 @@ TEST(Quitting, ClosingTheMainFormEndsTheRunningLoop) {
 // Each step is the program asking for a window ('+', or '=' where the window system has it active
 // already and so sends no report), the window system reporting one ('?'), or a window hidden
 // ('-'); a report is followed by whether it is the player's own switch.
-struct ActivationOrder {
-    const char* Name;
+struct ActivationOrder : NamedCase {
     std::vector<std::pair<std::string, bool>> Steps;
 };
 
@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
                         {{"+A", false}, {"+B", false}, {"-B", false}, {"?A", false}, {"?B", true}}},
         ActivationOrder{"RequestedAgainAfterAnotherWindow",
                         {{"+A", false}, {"+B", false}, {"+A", false}, {"?B", false}, {"?A", false}}}),
-    [](const testing::TestParamInfo<ActivationOrder>& info) { return info.param.Name; });
+    CaseName());
 
 // Through the application: a late report never undoes the program's activation, a switch of
 // the player's runs the window's activation handler.
