@@ -25,3 +25,5 @@ TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick
 PACKAGE_PACKAGES=(dpkg-dev file lintian binutils man-db xvfb xdotool desktop-file-utils appstream)
 # To build and run the fuzz target.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# To check and apply the C++ style.
+FORMAT_PACKAGES=(clang-format-14)
