@@ -10,6 +10,10 @@ TForm13::TForm13() {
     Image3->OnClick = [this] { Image3Click(); };
 }
 
-void TForm13::Image3Click() { Hide(); }
+void TForm13::Image3Click() {
+    Hide();
+}
 
-void TForm13::FormClose() { Form1->Show(); }
+void TForm13::FormClose() {
+    Form1->Show();
+}

@@ -25,6 +25,10 @@ void TForm1::Image6Click() {
     Form9->Show();
 }
 
-void TForm1::Image4Click() { Form13->Show(); }
+void TForm1::Image4Click() {
+    Form13->Show();
+}
 
-void TForm1::Image5Click() { Close(); }
+void TForm1::Image5Click() {
+    Close();
+}

@@ -11,8 +11,8 @@ TScoreFolderCheck CheckScoreFolder() {
     // A limit on file size is a full disk to the player: the save reports it, rather than the
     // signal ending the game in the middle of it.
     std::signal(SIGXFSZ, SIG_IGN);
-    auto lock = std::make_unique<QLockFile>(QDir::current().absoluteFilePath(
-        QStringLiteral(".wradolenka.lock")));
+    auto lock = std::make_unique<QLockFile>(
+        QDir::current().absoluteFilePath(QStringLiteral(".wradolenka.lock")));
     // Only the lock of a copy that has ended is taken over, however long a game lasts.
     lock->setStaleLockTime(0);
     lock->tryLock();

@@ -44,7 +44,7 @@ void ReportStartupFailure(QtMsgType type, const QMessageLogContext&, const QStri
     _exit(1);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     // Reading the system's font configuration is the dearest step of start-up; it runs beside

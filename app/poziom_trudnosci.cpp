@@ -39,4 +39,6 @@ void TForm2::Image5Click() {
     Form1->Show();
 }
 
-void TForm2::FormClose() { Form1->Show(); }
+void TForm2::FormClose() {
+    Form1->Show();
+}

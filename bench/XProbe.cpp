@@ -21,7 +21,9 @@ namespace {
 constexpr double TimeoutSeconds = 20;
 
 // A window vanishing between two requests must not end the bench.
-int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
+int IgnoreXErrors(Display*, XErrorEvent*) {
+    return 0;
+}
 
 // The title as the program set it in UTF-8, or else in Latin-1.
 std::string WindowName(Display* display, Window window) {
@@ -143,7 +145,9 @@ XProbe::XProbe() : Dpy(XOpenDisplay(nullptr)) {
     XSelectInput(Dpy, Root, SubstructureNotifyMask | StructureNotifyMask);
 }
 
-XProbe::~XProbe() { XCloseDisplay(Dpy); }
+XProbe::~XProbe() {
+    XCloseDisplay(Dpy);
+}
 
 void XProbe::Reset() {
     XSync(Dpy, True);

@@ -24,13 +24,14 @@ constexpr int MissesPerGame = 11;
 
 const std::string MenuTitle = "Quellow";
 const std::string DifficultyTitle = "Poziom Trudnosci";
-const std::string EasyTitle = "Nowa Gra << \xC5\x81" "atwy >>";
+const std::string EasyTitle = "Nowa Gra << \xC5\x81"
+                              "atwy >>";
 
 struct Point {
     int X, Y;
 };
-constexpr Point NewGame{199, 96};   // NOWA GRA on the main menu
-constexpr Point Easy{111, 88};      // ŁATWY on the difficulty window
+constexpr Point NewGame{199, 96};     // NOWA GRA on the main menu
+constexpr Point Easy{111, 88};        // ŁATWY on the difficulty window
 constexpr Point BackToMenu{111, 224}; // POWRÓT on the difficulty window
 
 class Player {
@@ -80,8 +81,8 @@ public:
         Probe.Reset();
         const auto start = BenchClock::now();
         Press(Miss);
-        times.push_back(Probe.WaitForSettledPixels(window, start, before, SettleMs, false)
-                            .FirstSeenMs);
+        times.push_back(
+            Probe.WaitForSettledPixels(window, start, before, SettleMs, false).FirstSeenMs);
     }
 
     // Closes the window as a window manager would when the player closes it.
@@ -151,8 +152,7 @@ int main(int argc, char** argv) {
     }
     StopProgram(pid);
 
-    std::printf("load average before: %s, after: %s\n", loadBefore.c_str(),
-                LoadAverage().c_str());
+    std::printf("load average before: %s, after: %s\n", loadBefore.c_str(), LoadAverage().c_str());
     Print("key to changed board", keys);
     Print("click to next window", clicks);
     return 0;

@@ -16,12 +16,12 @@ constexpr std::size_t DifficultyIndex(Difficulty difficulty) {
 
 // True when the table has exactly one row per difficulty, each naming its own in the order of
 // AllDifficulties, so that DifficultyIndex finds every row.
-template <class Row, std::size_t Rows>
-constexpr bool OneRowPerDifficulty(const Row (&rows)[Rows]) {
+template <class Row, std::size_t Rows> constexpr bool OneRowPerDifficulty(const Row (&rows)[Rows]) {
     if (Rows != std::size(AllDifficulties))
         return false;
     for (std::size_t i = 0; i < Rows; ++i)
-        if (rows[i].GameDifficulty != AllDifficulties[i] || DifficultyIndex(AllDifficulties[i]) != i)
+        if (rows[i].GameDifficulty != AllDifficulties[i] ||
+            DifficultyIndex(AllDifficulties[i]) != i)
             return false;
     return true;
 }

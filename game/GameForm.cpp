@@ -152,10 +152,10 @@ void TGameForm::TellBoard() {
             QStringList letters;
             for (const TEdit* box : Boxes)
                 letters << (box->text().isEmpty() ? QStringLiteral("pusta") : box->text());
-            const QString board = QStringLiteral("Kratki: %1. %2. Punkty: %3. Poziom: %4.")
-                                      .arg(letters.join(QStringLiteral(", ")),
-                                           Label2->accessibleDescription(), Label4->text(),
-                                           Label8->text());
+            const QString board =
+                QStringLiteral("Kratki: %1. %2. Punkty: %3. Poziom: %4.")
+                    .arg(letters.join(QStringLiteral(", ")), Label2->accessibleDescription(),
+                         Label4->text(), Label8->text());
             if (accessibleDescription() != board)
                 setAccessibleDescription(board);
         },

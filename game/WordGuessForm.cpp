@@ -14,7 +14,8 @@ constexpr int ScoredBoxes = 5;
 
 } // namespace
 
-TWordGuessForm::TWordGuessForm(Difficulty difficulty) : Row(RowOf(difficulty)), Family(FamilyOf(difficulty)) {
+TWordGuessForm::TWordGuessForm(Difficulty difficulty)
+    : Row(RowOf(difficulty)), Family(FamilyOf(difficulty)) {
     setupUi(this);
     if (Row.GuessMaxLength > 0)
         Edit1->setMaxLength(Row.GuessMaxLength);

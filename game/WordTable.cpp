@@ -5,17 +5,22 @@
 namespace {
 
 // Row n holds word number n of Easy, Medium and Hard, in the order of AllDifficulties.
-constexpr std::array<std::array<std::string_view, std::size(AllDifficulties)>, WordsPerTable> Words = {{
-    {"SZNUR", "ZABAWA", "MONITOR"}, {"RADIO", "SZPARA", "SPODNIE"}, {"POMPA", "GAZETA", "CZAJNIK"},
-    {"ROBAK", "DONICA", "MATERAC"}, {"FOTEL", "ZESZYT", "DRABINA"}, {"SZAFA", "PLECAK", "KLAWISZ"},
-    {"ZEGAR", "AFRYKA", "ENERGIA"}, {"WOREK", "DRZEWO", "FABRYKA"}, {"PAUZA", "TAPETA", "MASZYNA"},
-    {"DZBAN", "LISTWA", "WALIZKA"}, {"SZYBA", "CHMURY", "SPINACZ"}, {"TRAWA", "FIRANA", "SAMOLOT"},
-    {"ROWER", "REGIPS", "RAKIETA"}, {"BIURO", "DZIURA", "SPUTNIK"}, {"PALEC", "MARKER", "TOMBOLA"},
-    {"SCENA", "DREWNO", "KRUSZEC"}, {"KLUCZ", "KARTKA", "KOMENDA"}, {"CHLEB", "SREBRO", "ALKOHOL"},
-    {"DESKA", "CZARNY", "PLANETA"}, {"DYWAN", "KOMPAS", "AUTOBUS"}, {"KARTA", "KACZOR", "AMERYKA"},
-    {"WYSPA", "KACZKA", "PLANSZA"}, {"PILOT", "BLACHA", "FAKTURA"}, {"WAZON", "STRONA", "ESKIMOS"},
-    {"LAMPA", "STATEK", "PROGRAM"}, {"NOTES", "KLAMKA", "GNIAZDO"},
-}};
+constexpr std::array<std::array<std::string_view, std::size(AllDifficulties)>, WordsPerTable>
+    Words = {{
+        {"SZNUR", "ZABAWA", "MONITOR"}, {"RADIO", "SZPARA", "SPODNIE"},
+        {"POMPA", "GAZETA", "CZAJNIK"}, {"ROBAK", "DONICA", "MATERAC"},
+        {"FOTEL", "ZESZYT", "DRABINA"}, {"SZAFA", "PLECAK", "KLAWISZ"},
+        {"ZEGAR", "AFRYKA", "ENERGIA"}, {"WOREK", "DRZEWO", "FABRYKA"},
+        {"PAUZA", "TAPETA", "MASZYNA"}, {"DZBAN", "LISTWA", "WALIZKA"},
+        {"SZYBA", "CHMURY", "SPINACZ"}, {"TRAWA", "FIRANA", "SAMOLOT"},
+        {"ROWER", "REGIPS", "RAKIETA"}, {"BIURO", "DZIURA", "SPUTNIK"},
+        {"PALEC", "MARKER", "TOMBOLA"}, {"SCENA", "DREWNO", "KRUSZEC"},
+        {"KLUCZ", "KARTKA", "KOMENDA"}, {"CHLEB", "SREBRO", "ALKOHOL"},
+        {"DESKA", "CZARNY", "PLANETA"}, {"DYWAN", "KOMPAS", "AUTOBUS"},
+        {"KARTA", "KACZOR", "AMERYKA"}, {"WYSPA", "KACZKA", "PLANSZA"},
+        {"PILOT", "BLACHA", "FAKTURA"}, {"WAZON", "STRONA", "ESKIMOS"},
+        {"LAMPA", "STATEK", "PROGRAM"}, {"NOTES", "KLAMKA", "GNIAZDO"},
+    }};
 
 constexpr bool WordsFitTheirBoxes() {
     for (const auto& row : Words)

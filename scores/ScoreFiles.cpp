@@ -68,8 +68,9 @@ void ReplaceLink(const QString& name, const QByteArray& bytes) {
         file.setPermissions(target.permissions());
     if (file.write(bytes) != bytes.size() || !file.flush())
         Fail(errno, file.error());
-    if (::fdatasync(file.handle()) != 0 || std::rename(QFile::encodeName(file.fileName()).constData(),
-                                                      QFile::encodeName(name).constData()) != 0)
+    if (::fdatasync(file.handle()) != 0 ||
+        std::rename(QFile::encodeName(file.fileName()).constData(),
+                    QFile::encodeName(name).constData()) != 0)
         Fail(errno);
     file.setAutoRemove(false);
 }

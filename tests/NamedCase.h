@@ -21,8 +21,7 @@ inline std::ostream& operator<<(std::ostream& os, const NamedCase& row) {
 // Names a parameterised test after its row, or after each of its rows in turn when the cases
 // combine several tables; a value that is no row (a difficulty, say) is named by its NameOf.
 struct CaseName {
-    template <class Param>
-    std::string operator()(const testing::TestParamInfo<Param>& info) const {
+    template <class Param> std::string operator()(const testing::TestParamInfo<Param>& info) const {
         return Of(info.param);
     }
 

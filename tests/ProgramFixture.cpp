@@ -12,8 +12,9 @@ void ProgramFixture::SetUp() {
     ASSERT_TRUE(Scratch->Entered());
     Runtime::SetClockForTesting([] { return FixedTime; });
     App = std::make_unique<TApplication>();
-    App->SetMessageSink(
-        [this](TMessageKind kind, const QString& text) { Messages.push_back({kind, text}); });
+    App->SetMessageSink([this](TMessageKind kind, const QString& text) {
+        Messages.push_back({kind, text});
+    });
     StartProgram(*App);
     Application->MainForm()->Show();
 }

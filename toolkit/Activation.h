@@ -22,5 +22,5 @@ public:
     void Forget(const void* window);
 
 private:
-    std::vector<const void*> Pending;  // oldest first, each window at most once
+    std::vector<const void*> Pending; // oldest first, each window at most once
 };

@@ -82,7 +82,8 @@ TApplication::~TApplication() {
 void TApplication::Initialize() {
     // The windows are laid out for this font; let the system pick a sans family with the same
     // metrics and the Polish letters.
-    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arimo", "Arial", "DejaVu Sans"});
+    QFont::insertSubstitutions("MS Sans Serif",
+                               {"Liberation Sans", "Arimo", "Arial", "DejaVu Sans"});
     if (QStyle* style = QStyleFactory::create("Fusion"))
         QApplication::setStyle(style);
     QApplication::setPalette(FixedPalette());

@@ -75,7 +75,6 @@ private:
     void MakeActive(TForm* form);
     void KeepAWindow();
 
-
     QString TitleText;
     QList<QImage> Icon;
     TForm* Main = nullptr;
@@ -85,7 +84,7 @@ private:
     bool WindowCheckDue = false;
     std::vector<TForm*> AllForms;
     std::vector<std::function<void()>> ForgetGlobals;
-    std::vector<TForm*> ActivationOrder;  // least recently active first
+    std::vector<TForm*> ActivationOrder; // least recently active first
     TMessageSink Sink;
     bool Ending = false;
     std::unique_ptr<ClickWatcher> Watcher;

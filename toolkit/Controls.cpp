@@ -58,7 +58,9 @@ QString PlainToolTip(const QString& text) {
 }
 
 // A label may show a player's name or a file's text: never taken for markup.
-TLabel::TLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+TLabel::TLabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+}
 
 void TLabel::setText(const QString& text) {
     QLabel::setText(text);
@@ -79,7 +81,9 @@ void TLabel::setFontHeight(int pixels) {
     FitText();
 }
 
-QColor TLabel::TextColor() const { return palette().color(QPalette::WindowText); }
+QColor TLabel::TextColor() const {
+    return palette().color(QPalette::WindowText);
+}
 
 void TLabel::setTextColor(const QColor& colour) {
     QPalette p = palette();

@@ -32,7 +32,7 @@ protected:
 private:
     void RunClick();
     QString PictureName;
-    QPixmap Pixmap;  // resolved when first painted, so that start-up decodes only what it shows
+    QPixmap Pixmap; // resolved when first painted, so that start-up decodes only what it shows
 };
 
 class TLabel : public QLabel {

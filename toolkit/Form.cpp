@@ -7,8 +7,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QWindow>
 #include <QScreen>
+#include <QWindow>
 
 // The designed window colour, 13160660 as the designer stored it (blue, green, red bytes).
 static const QColor WindowColour(212, 208, 200);

@@ -65,7 +65,9 @@ QString Key(const QString& name, qreal scale) {
     return name + QLatin1Char('@') + QString::number(scale);
 }
 
-qreal DisplayScale() { return qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0; }
+qreal DisplayScale() {
+    return qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0;
+}
 
 // Pictures being decoded ahead of their first paint, by key.
 std::future<QHash<QString, QImage>>& Decoding() {
@@ -73,7 +75,7 @@ std::future<QHash<QString, QImage>>& Decoding() {
     return decoding;
 }
 
-}  // namespace
+} // namespace
 
 QPixmap AtScale(const QString& name, qreal scale) {
     const QImage image = ImageAtScale(name, scale);
@@ -147,4 +149,4 @@ const QPixmap& Get(const QString& name) {
     return *it;
 }
 
-}  // namespace Pictures
+} // namespace Pictures

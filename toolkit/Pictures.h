@@ -24,4 +24,4 @@ QPixmap AtScale(const QString& name, qreal scale);
 // Decodes a baseline or progressive JPEG; a damaged or non-JPEG input gives a null image.
 QImage DecodeJpeg(const QByteArray& data);
 
-}  // namespace Pictures
+} // namespace Pictures

@@ -7,18 +7,26 @@ namespace Runtime {
 namespace {
 std::function<std::time_t()> FixedClock;
 std::function<int()> FixedGenerator;
-}  // namespace
+} // namespace
 
-std::time_t CalendarSeconds() { return FixedClock ? FixedClock() : std::time(nullptr); }
+std::time_t CalendarSeconds() {
+    return FixedClock ? FixedClock() : std::time(nullptr);
+}
 
-void Seed(unsigned seed) { std::srand(seed); }
+void Seed(unsigned seed) {
+    std::srand(seed);
+}
 
-int NextRandom() { return FixedGenerator ? FixedGenerator() : std::rand(); }
+int NextRandom() {
+    return FixedGenerator ? FixedGenerator() : std::rand();
+}
 
-void SetClockForTesting(std::function<std::time_t()> clock) { FixedClock = std::move(clock); }
+void SetClockForTesting(std::function<std::time_t()> clock) {
+    FixedClock = std::move(clock);
+}
 
 void SetGeneratorForTesting(std::function<int()> generator) {
     FixedGenerator = std::move(generator);
 }
 
-}  // namespace Runtime
+} // namespace Runtime

@@ -15,4 +15,4 @@ int NextRandom();
 void SetClockForTesting(std::function<std::time_t()> clock);
 void SetGeneratorForTesting(std::function<int()> generator);
 
-}  // namespace Runtime
+} // namespace Runtime

@@ -7,7 +7,9 @@
 
 #include <array>
 
-QString IntToStr(int value) { return QString::number(value); }
+QString IntToStr(int value) {
+    return QString::number(value);
+}
 
 int StrToInt(const QString& text) {
     bool ok = false;
@@ -59,7 +61,7 @@ const CodePage& Windows1250() {
     return page;
 }
 
-}  // namespace
+} // namespace
 
 bool CodePageAvailable() {
     // Without the converter every Polish letter of a name would be stored as "?"; the letters

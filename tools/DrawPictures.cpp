@@ -38,8 +38,7 @@ const QColor ButtonTop(64, 146, 186);
 const QColor ButtonBottom(22, 84, 122);
 const QColor ButtonBorder(14, 56, 84);
 
-QFont MakeFont(int pixelSize, bool bold)
-{
+QFont MakeFont(int pixelSize, bool bold) {
     QFont font(FontFamily);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
@@ -47,28 +46,26 @@ QFont MakeFont(int pixelSize, bool bold)
     // button captions sharp; grayscale only, because colour fringes from
     // subpixel rendering turn into smudges after JPEG compression.
     font.setHintingPreference(QFont::PreferFullHinting);
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+    font.setStyleStrategy(
+        QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
     return font;
 }
 
 // Outline bounds rather than font metrics: accents (Ś, Ó, Ń) and the ogonek
 // of Ę reach outside the ascent/descent box and must fit too.
-QRectF InkBounds(const QFont& font, const QString& text)
-{
+QRectF InkBounds(const QFont& font, const QString& text) {
     QPainterPath path;
     path.addText(0, 0, font, text);
     return path.boundingRect();
 }
 
-QImage NewCanvas(QSize size, int scale)
-{
+QImage NewCanvas(QSize size, int scale) {
     QImage image(size * scale, QImage::Format_RGB32);
     image.fill(WindowColour);
     return image;
 }
 
-void PrepareShapes(QPainter& painter, int scale)
-{
+void PrepareShapes(QPainter& painter, int scale) {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.scale(scale, scale);
 }
@@ -79,8 +76,7 @@ enum class Align { Centre, Left };
 // that the scale-2 picture gets glyphs rasterised and hinted at the doubled
 // size instead of scaled outlines.
 void DrawFittedText(QPainter& painter, int scale, QRectF box, const QString& text, bool bold,
-                    const Palette& palette, Align align = Align::Centre)
-{
+                    const Palette& palette, Align align = Align::Centre) {
     const QRectF device(box.topLeft() * scale, box.size() * scale);
     const int shadow = std::max(1, int(std::lround(device.height() * 0.025)));
     const double marginX = std::max(2.0 * scale, device.width() * 0.03);
@@ -147,8 +143,7 @@ const QSize ButtonSize(142, 32);
 
 // One caption size for all buttons, so a row of buttons reads as a set;
 // the longest label decides it.
-int ButtonFontSize(int scale)
-{
+int ButtonFontSize(int scale) {
     const double maxWidth = (ButtonSize.width() - 2 * 14) * scale;
     int pixelSize = 14 * scale;
     for (;; --pixelSize) {
@@ -161,8 +156,7 @@ int ButtonFontSize(int scale)
     }
 }
 
-QImage DrawButton(const QString& label, int scale, int fontSize)
-{
+QImage DrawButton(const QString& label, int scale, int fontSize) {
     QImage image = NewCanvas(ButtonSize, scale);
     QPainter painter(&image);
     PrepareShapes(painter, scale);
@@ -205,7 +199,7 @@ struct BannerPicture {
     QSize Size;
     const char* Text;
     const Palette& Colours;
-    QRect TextBox;  // empty means the whole picture
+    QRect TextBox; // empty means the whole picture
 };
 
 const std::array<BannerPicture, 9> Banners{{
@@ -221,8 +215,7 @@ const std::array<BannerPicture, 9> Banners{{
     {"big_trudny", {229, 66}, "TRUDNY", Crimson, {}},
 }};
 
-QImage DrawBanner(const BannerPicture& banner, int scale)
-{
+QImage DrawBanner(const BannerPicture& banner, int scale) {
     QImage image = NewCanvas(banner.Size, scale);
     QPainter painter(&image);
     PrepareShapes(painter, scale);
@@ -235,7 +228,7 @@ QImage DrawBanner(const BannerPicture& banner, int scale)
 
 struct PiecePicture {
     const char* Name;
-    QRect Rect;  // window client coordinates
+    QRect Rect; // window client coordinates
 };
 
 // The order is the order in which the game reveals the pieces.
@@ -265,21 +258,21 @@ const QColor Trousers(30, 80, 160);
 constexpr double FigureX = 217.5;
 constexpr double PostX = 281.5;
 
-void DrawSlantedBar(QPainter& painter, QPointF from, QPointF to, double width, const QColor& colour)
-{
+void DrawSlantedBar(QPainter& painter, QPointF from, QPointF to, double width,
+                    const QColor& colour) {
     painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(from, to);
 }
 
 // Every element stays inside its own rectangle, since the game shows each
 // piece as a separate picture of exactly that size.
-void DrawElement(QPainter& painter, int index)
-{
+void DrawElement(QPainter& painter, int index) {
     painter.save();
     painter.setClipRect(Pieces[index].Rect);
     painter.setBrush(Qt::NoBrush);
     switch (index) {
-    case 0:  // right leg of the stand; drawn past its ends so the clip cuts it flat at the ground and the post
+    case 0: // right leg of the stand; drawn past its ends so the clip cuts it flat at the ground
+            // and the post
         DrawSlantedBar(painter, {PostX - 2, 269}, {313.6, 306}, 3.2, Wood);
         break;
     case 1:
@@ -330,8 +323,7 @@ void DrawElement(QPainter& painter, int index)
 
 // A piece picture also carries whatever earlier pieces show inside its
 // rectangle: it is laid over them when it appears and must not blank them.
-QImage DrawPiece(int index, int scale)
-{
+QImage DrawPiece(int index, int scale) {
     QImage scene = NewCanvas(WindowSize, scale);
     {
         QPainter painter(&scene);
@@ -347,8 +339,7 @@ QImage DrawPiece(int index, int scale)
 
 const QSize LogoSize(272, 53);
 
-QImage DrawLogo(int scale)
-{
+QImage DrawLogo(int scale) {
     QImage image = NewCanvas(LogoSize, scale);
     QPainter painter(&image);
     PrepareShapes(painter, scale);
@@ -393,8 +384,7 @@ QImage DrawLogo(int scale)
 
 const QSize CreditsSize(199, 148);
 
-QImage DrawCredits(int scale)
-{
+QImage DrawCredits(int scale) {
     QImage image = NewCanvas(CreditsSize, scale);
     QPainter painter(&image);
     PrepareShapes(painter, scale);
@@ -441,8 +431,7 @@ QImage DrawCredits(int scale)
 // subsamples chroma, which blurs the coloured edges of small text.
 // libjpeg's default error handler prints the reason and exits, which is
 // the right outcome for a generator run by hand.
-bool WriteJpeg(const QImage& image, const QString& path)
-{
+bool WriteJpeg(const QImage& image, const QString& path) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
     if (!file)
@@ -479,28 +468,25 @@ class Writer {
 public:
     explicit Writer(const QDir& directory) : Directory(directory) {}
 
-    void Jpeg(const QString& name, int scale, const QImage& image)
-    {
-        Record(FileName(name, scale, "jpg"), [&](const QString& path) { return WriteJpeg(image, path); });
+    void Jpeg(const QString& name, int scale, const QImage& image) {
+        Record(FileName(name, scale, "jpg"),
+               [&](const QString& path) { return WriteJpeg(image, path); });
     }
 
-    void Png(const QString& name, int scale, const QImage& image)
-    {
-        Record(FileName(name, scale, "png"), [&](const QString& path) { return image.save(path, "PNG"); });
+    void Png(const QString& name, int scale, const QImage& image) {
+        Record(FileName(name, scale, "png"),
+               [&](const QString& path) { return image.save(path, "PNG"); });
     }
 
     bool Failed() const { return Failures > 0; }
 
 private:
-    static QString FileName(const QString& name, int scale, const char* extension)
-    {
-        return name + (scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale)) + '.'
-               + QLatin1String(extension);
+    static QString FileName(const QString& name, int scale, const char* extension) {
+        return name + (scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale)) + '.' +
+               QLatin1String(extension);
     }
 
-    template <typename Write>
-    void Record(const QString& fileName, Write write)
-    {
+    template <typename Write> void Record(const QString& fileName, Write write) {
         const QString path = Directory.filePath(fileName);
         if (write(path)) {
             std::printf("%s\n", qPrintable(fileName));
@@ -516,8 +502,7 @@ private:
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     // Drawing needs no display; this also keeps the output independent of
     // whatever screen the developer happens to have.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -546,11 +531,13 @@ int main(int argc, char* argv[])
     for (const int scale : {1, 2}) {
         const int buttonFontSize = ButtonFontSize(scale);
         for (const ButtonPicture& button : Buttons)
-            writer.Jpeg(button.Name, scale, DrawButton(QString::fromUtf8(button.Label), scale, buttonFontSize));
+            writer.Jpeg(button.Name, scale,
+                        DrawButton(QString::fromUtf8(button.Label), scale, buttonFontSize));
         for (const BannerPicture& banner : Banners)
             writer.Jpeg(banner.Name, scale, DrawBanner(banner, scale));
         for (int index = 0; index < int(Pieces.size()); ++index)
-            writer.Jpeg(QStringLiteral("piece_") + Pieces[index].Name, scale, DrawPiece(index, scale));
+            writer.Jpeg(QStringLiteral("piece_") + Pieces[index].Name, scale,
+                        DrawPiece(index, scale));
         writer.Png(QStringLiteral("logo"), scale, DrawLogo(scale));
         writer.Jpeg(QStringLiteral("credits"), scale, DrawCredits(scale));
     }

@@ -55,10 +55,12 @@ TEST_F(Accessibility, BoxesPointsAndLevelAreReadable) {
             EXPECT_EQ(box->text(QAccessible::Name), QStringLiteral("Kratka %1").arg(number));
             EXPECT_EQ(box->text(QAccessible::Value), "A");
         }
-        QAccessibleInterface* points = QAccessible::queryAccessibleInterface(game->findChild<QLabel*>("Label4"));
+        QAccessibleInterface* points =
+            QAccessible::queryAccessibleInterface(game->findChild<QLabel*>("Label4"));
         EXPECT_EQ(points->text(QAccessible::Name), "0");
         EXPECT_EQ(points->text(QAccessible::Description), "Punkty");
-        QAccessibleInterface* level = QAccessible::queryAccessibleInterface(game->findChild<QLabel*>("Label8"));
+        QAccessibleInterface* level =
+            QAccessible::queryAccessibleInterface(game->findChild<QLabel*>("Label8"));
         EXPECT_EQ(level->text(QAccessible::Description), "Poziom");
     }
 }
@@ -188,7 +190,9 @@ TEST_F(Accessibility, GallowsTellsTheMissesAndClearsWithTheBoard) {
     for (TGameForm* game : GameWindows()) {
         game->Show();
         auto misses = [game] {
-            return Accessible(game->findChild<QLabel*>("Label2"))->text(QAccessible::Description).toStdString();
+            return Accessible(game->findChild<QLabel*>("Label2"))
+                ->text(QAccessible::Description)
+                .toStdString();
         };
         EXPECT_EQ(misses(), "Błędy: 0 z 11");
         for (int miss = 1; miss <= 11; ++miss) {
@@ -197,7 +201,8 @@ TEST_F(Accessibility, GallowsTellsTheMissesAndClearsWithTheBoard) {
         }
         game->ClearBoard();
         EXPECT_EQ(misses(), "Błędy: 0 z 11");
-        EXPECT_EQ(Accessible(game->findChild<QLabel*>("Label2"))->text(QAccessible::Name), "Poziom wradolenki :");
+        EXPECT_EQ(Accessible(game->findChild<QLabel*>("Label2"))->text(QAccessible::Name),
+                  "Poziom wradolenki :");
         game->Hide();
     }
 }

@@ -125,8 +125,8 @@ TEST_F(StartupTest, MainMenuFitsItsControls) {
 
 TEST_F(StartupTest, AboutWindowShowsLogoHintAndNoticeInsideTheWindow) {
     EXPECT_EQ(Form13->Image2->toolTip(), "Logo naszej Firmy");
-    for (TLabel* line : {Form13->Label1, Form13->Label2, Form13->Label3, Form13->Label4,
-                         Form13->Label5}) {
+    for (TLabel* line :
+         {Form13->Label1, Form13->Label2, Form13->Label3, Form13->Label4, Form13->Label5}) {
         EXPECT_FALSE(line->text().isEmpty());
         EXPECT_LE(line->geometry().right(), Form13->width()) << line->text().toStdString();
     }

@@ -57,8 +57,7 @@ const char* NameOf(Difficulty difficulty) {
 
 namespace {
 
-template <class Control>
-Control* Named(TGameForm* game, const char* name) {
+template <class Control> Control* Named(TGameForm* game, const char* name) {
     auto* control = game->findChild<Control*>(QString::fromLatin1(name));
     if (control == nullptr)
         throw std::runtime_error(std::string("no control named ") + name);

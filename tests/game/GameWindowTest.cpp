@@ -59,8 +59,11 @@ TEST_P(GameWindow, BoxesAndFrameFollowTheDifficulty) {
         EXPECT_TRUE(box->font().bold());
     }
     const std::pair<QWidget*, QPoint> placed[] = {
-        {LevelLabel(game), {51, 0}},  {ButtonOf(game, "Image1"), {197, 104}}, {PointsLabel(game), {290, 147}},
-        {ButtonOf(game, "Image2"), {2, 304}}, {ButtonOf(game, "Image3"), {389, 304}},
+        {LevelLabel(game), {51, 0}},
+        {ButtonOf(game, "Image1"), {197, 104}},
+        {PointsLabel(game), {290, 147}},
+        {ButtonOf(game, "Image2"), {2, 304}},
+        {ButtonOf(game, "Image3"), {389, 304}},
     };
     for (const auto& [widget, at] : placed)
         EXPECT_EQ(widget->pos(), at) << widget->objectName().toStdString();

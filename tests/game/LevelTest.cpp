@@ -94,7 +94,8 @@ TEST_F(NextWord, IsDrawnFromTheGeneratorSeededWithTheClockBeforeTheDraw) {
     const struct {
         std::time_t Later;
         const char* Word;
-    } draws[] = {{FixedTime + 1, "KACZOR"}, {FixedTime + 3600, "STRONA"}, {FixedTime + 86400 * 3, "SREBRO"}};
+    } draws[] = {
+        {FixedTime + 1, "KACZOR"}, {FixedTime + 3600, "STRONA"}, {FixedTime + 86400 * 3, "SREBRO"}};
     for (const auto& draw : draws) {
         Runtime::SetClockForTesting([&draw] { return draw.Later; });
         SolveByKeys(game);
@@ -152,11 +153,19 @@ const DrawCase DrawCases[] = {
     {"OtherSecondOtherWord", Clock + 1, -1, {}, 21, {{21}, 1}},
     {"SkipsTheUsedFirstChoice", Clock, -1, {{2}, 1}, 1, {{2, 1}, 2}},
     {"SkipsEveryUsedChoice", Clock, -1, {{2, 1, 21}, 3}, 9, {{2, 1, 21, 9}, 4}},
-    {"FillsTheLastSlot", Clock, -1, {{2, 1, 21, 9, 5, 22, 19, 11, 10, 24}, 10}, 15,
+    {"FillsTheLastSlot",
+     Clock,
+     -1,
+     {{2, 1, 21, 9, 5, 22, 19, 11, 10, 24}, 10},
+     15,
      {{2, 1, 21, 9, 5, 22, 19, 11, 10, 24, 15}, 11}},
     // A full list still keeps the draw clear of all eleven, and only then starts afresh.
-    {"FullListStartsAfreshAfterAvoidingAllEleven", Clock, 0,
-     {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 11}, 12, {{12}, 1}},
+    {"FullListStartsAfreshAfterAvoidingAllEleven",
+     Clock,
+     0,
+     {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 11},
+     12,
+     {{12}, 1}},
     {"GeneratedNumberWrapsAtTwentySix", Clock, 26, {}, 1, {{1}, 1}},
     {"CountOutsideTheSlotsStartsAfresh", Clock, 4, {{1, 2}, -3}, 5, {{5}, 1}},
 };

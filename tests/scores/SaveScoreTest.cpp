@@ -56,8 +56,7 @@ const Ranking Rankings[] = {
     {"FirstPointBeatsAnonymousZeros", {0, 0, 0}, 1, Names{"N", "A", "B"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(InsertScore, TopThree, testing::ValuesIn(Rankings),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(InsertScore, TopThree, testing::ValuesIn(Rankings), CaseName());
 
 using Save = ScoreFileTest;
 
@@ -153,8 +152,7 @@ const FailedSave FailedSaves[] = {
      "''2O'' is not a valid integer value"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Save, FailingSave, testing::ValuesIn(FailedSaves),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Save, FailingSave, testing::ValuesIn(FailedSaves), CaseName());
 
 TEST_F(Save, ReadOnlyHighScoreFileFailsTheSaveAndKeepsTheTable) {
     if (RunningAsSuperuser())

@@ -225,11 +225,12 @@ const FailedWrite FailedWrites[] = {
     {"HandOff", "www.txt", "5a", 0, [] { WriteHandOff("17"); }},
     {"HighScoresTornAfterTheFirstEntry", "High1.txt",
      TableBytes({{"A", "3"}, {"B", "2"}, {"C", "1"}}), 8192,
-     [] { WriteHighScores(Difficulty::Easy, Table({{"X", "9"}, {"Y", "8"}, {"Z", "7"}})); }},
+     [] {
+         WriteHighScores(Difficulty::Easy, Table({{"X", "9"}, {"Y", "8"}, {"Z", "7"}}));
+     }},
 };
 
-INSTANTIATE_TEST_SUITE_P(ScoreFiles, FailingWrite, testing::ValuesIn(FailedWrites),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(ScoreFiles, FailingWrite, testing::ValuesIn(FailedWrites), CaseName());
 
 // A score file that is a link to a file elsewhere: the write replaces the folder's own entry
 // and never touches the file it pointed to. A table still keeps the old tail read through it.
@@ -271,12 +272,13 @@ const QByteArray LongOldTable =
 const LinkedFile LinkedFiles[] = {
     {"HandOff", "www.txt", "123456789a", [] { WriteHandOff("17"); }, "17a"},
     {"HighScores", "High1.txt", LongOldTable,
-     [] { WriteHighScores(Difficulty::Easy, Table({{"Al", "9"}, {"Bo", "8"}, {"Cy", "7"}})); },
+     [] {
+         WriteHighScores(Difficulty::Easy, Table({{"Al", "9"}, {"Bo", "8"}, {"Cy", "7"}}));
+     },
      TableBytes({{"Al", "9"}, {"Bo", "8"}, {"Cy", "7"}}) +
          LongOldTable.sliced(TableBytes({{"Al", "9"}, {"Bo", "8"}, {"Cy", "7"}}).size())},
 };
 
-INSTANTIATE_TEST_SUITE_P(ScoreFiles, LinkedScoreFile, testing::ValuesIn(LinkedFiles),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(ScoreFiles, LinkedScoreFile, testing::ValuesIn(LinkedFiles), CaseName());
 
 } // namespace

@@ -213,15 +213,19 @@ TEST_P(FailedSaves, SayWhyWriteNothingAndStay) {
 }
 
 const FailedSave FailedSaveTable[] = {
-    {"DamagedTable", Damaged, -1, TMessageKind::Exception,
-     "''2O'' is not a valid integer value", Anuluj, {}},
+    {"DamagedTable",
+     Damaged,
+     -1,
+     TMessageKind::Exception,
+     "''2O'' is not a valid integer value",
+     Anuluj,
+     {}},
     {"FullDisk", Stored, 8192, TMessageKind::Message,
      "Nie udało się zapisać wyniku: przekroczony limit rozmiaru pliku", Ok,
      TableBytes({{"Ola", "40"}, {"A", "30"}, {"B", "20"}})},
 };
 
-INSTANTIATE_TEST_SUITE_P(NameEntry, FailedSaves, testing::ValuesIn(FailedSaveTable),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(NameEntry, FailedSaves, testing::ValuesIn(FailedSaveTable), CaseName());
 
 TEST_F(NameEntry, TwoSavesInOneRunBothReachTheTable) {
     const Family family = FamilyOf(Difficulty::Easy);
@@ -306,12 +310,11 @@ TEST_P(FailedHandOff, SaysWhyAndStaysInTheGameWithThePoints) {
     EXPECT_EQ(family.Game->Box(1)->text(), "X");
 }
 
-INSTANTIATE_TEST_SUITE_P(Scores, FailedHandOff,
-                         testing::Combine(testing::Values(Leave{"GlowneMenu", GlowneMenu},
-                                                          Leave{"Powrot", Powrot}),
-                                          testing::Values(Difficulty::Easy, Difficulty::Medium,
-                                                          Difficulty::Hard)),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Scores, FailedHandOff,
+    testing::Combine(testing::Values(Leave{"GlowneMenu", GlowneMenu}, Leave{"Powrot", Powrot}),
+                     testing::Values(Difficulty::Easy, Difficulty::Medium, Difficulty::Hard)),
+    CaseName());
 
 using Congratulations = EachDifficulty;
 

@@ -47,8 +47,9 @@ protected:
     void SetUp() override {
         App = std::make_unique<TApplication>();
         Application = App.get();
-        Application->SetMessageSink(
-            [this](TMessageKind kind, const QString& text) { Shown.push_back({kind, text}); });
+        Application->SetMessageSink([this](TMessageKind kind, const QString& text) {
+            Shown.push_back({kind, text});
+        });
         Application->Initialize();
         Application->CreateForm(A);
         Application->CreateForm(B);
@@ -76,7 +77,7 @@ TEST_F(Activation, HidingTheActiveWindowActivatesTheLastActiveVisibleOne) {
     A->Show();
     B->Show();
     C->Show();
-    B->Hide();  // not active: nothing changes hands
+    B->Hide(); // not active: nothing changes hands
     EXPECT_EQ(Application->ActiveForm(), C);
     C->Hide();
     EXPECT_EQ(Application->ActiveForm(), A);
@@ -101,15 +102,15 @@ TEST_F(Activation, ClickingIntoAWindowActivatesIt) {
 TEST_F(Activation, WindowSystemSwitchCountsOnlyOnceItHasCaughtUp) {
     A->Show();
     B->Show();
-    Application->WindowSystemActivated(A);  // stale: reported for A's own show
+    Application->WindowSystemActivated(A); // stale: reported for A's own show
     EXPECT_EQ(Application->ActiveForm(), B);
-    Application->WindowSystemActivated(B);  // caught up
-    Application->WindowSystemActivated(A);  // the player switched back through the desktop
+    Application->WindowSystemActivated(B); // caught up
+    Application->WindowSystemActivated(A); // the player switched back through the desktop
     EXPECT_EQ(Application->ActiveForm(), A);
     EXPECT_EQ(A->Activations, 2);
     C->Show();
     C->Hide();
-    Application->WindowSystemActivated(C);  // hidden since: never active again
+    Application->WindowSystemActivated(C); // hidden since: never active again
     EXPECT_EQ(Application->ActiveForm(), A);
 }
 
@@ -209,13 +210,20 @@ TEST_P(ActivationRule, CountsThePlayersSwitchesAndNoStaleReport) {
     for (const auto& [step, playersSwitch] : GetParam().Steps) {
         const void* window = reinterpret_cast<const void*>(static_cast<std::uintptr_t>(step[1]));
         switch (step[0]) {
-        case '+': rule.Requested(window, true); break;
-        case '=': rule.Requested(window, false); break;
-        case '-': rule.Forget(window); break;
+        case '+':
+            rule.Requested(window, true);
+            break;
+        case '=':
+            rule.Requested(window, false);
+            break;
+        case '-':
+            rule.Forget(window);
+            break;
         case '?':
             EXPECT_EQ(rule.Reported(window), playersSwitch) << "step " << index << ": " << step;
             break;
-        default: FAIL() << step;
+        default:
+            FAIL() << step;
         }
         ++index;
     }
@@ -242,8 +250,9 @@ INSTANTIATE_TEST_SUITE_P(
                         {{"+A", false}, {"?C", true}, {"?A", true}}},
         ActivationOrder{"HiddenWindowsRequestForgotten",
                         {{"+A", false}, {"+B", false}, {"-B", false}, {"?A", false}, {"?B", true}}},
-        ActivationOrder{"RequestedAgainAfterAnotherWindow",
-                        {{"+A", false}, {"+B", false}, {"+A", false}, {"?B", false}, {"?A", false}}}),
+        ActivationOrder{
+            "RequestedAgainAfterAnotherWindow",
+            {{"+A", false}, {"+B", false}, {"+A", false}, {"?B", false}, {"?A", false}}}),
     CaseName());
 
 // Through the application: a late report never undoes the program's activation, a switch of
@@ -251,13 +260,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Activation, WindowSystemReportsAgainstTheProgramsOwnActivations) {
     A->Show();
     B->Show();
-    Application->WindowSystemActivated(A);  // late: the answer to A's own show
+    Application->WindowSystemActivated(A); // late: the answer to A's own show
     EXPECT_EQ(Application->ActiveForm(), B);
     EXPECT_EQ(A->Activations, 1);
-    Application->WindowSystemActivated(A);  // Alt+Tab back to A
+    Application->WindowSystemActivated(A); // Alt+Tab back to A
     EXPECT_EQ(Application->ActiveForm(), A);
     EXPECT_EQ(A->Activations, 2);
-    Application->WindowSystemActivated(B);  // title-bar click on B, with nothing asked since
+    Application->WindowSystemActivated(B); // title-bar click on B, with nothing asked since
     EXPECT_EQ(Application->ActiveForm(), B);
     EXPECT_EQ(B->Activations, 2);
 }
@@ -273,7 +282,7 @@ TEST_F(Activation, TheTypingBoxKeepsTheFocusAndItsText) {
     EXPECT_TRUE(A->Field->hasFocus());
     QTest::mouseClick(A->Picture, Qt::LeftButton);
     EXPECT_TRUE(A->Field->hasFocus());
-    A->setFocus();  // as the window gets it back from a message box
+    A->setFocus(); // as the window gets it back from a message box
     EXPECT_TRUE(A->Field->hasFocus());
     QTest::keyClicks(QApplication::focusWidget(), "Ola");
     EXPECT_EQ(A->Field->text(), "Ola");
@@ -329,4 +338,4 @@ TEST_F(Activation, MessageBoxUsesTheSink) {
     EXPECT_EQ(Shown[0].second, "Bardzo dobrze! Odgadłeś hasło");
 }
 
-}  // namespace
+} // namespace

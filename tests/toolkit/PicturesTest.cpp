@@ -7,7 +7,9 @@
 
 // The pictures are embedded in the windows library; the resource loader must be named outside
 // any namespace.
-static void LoadPictures() { Q_INIT_RESOURCE(pictures); }
+static void LoadPictures() {
+    Q_INIT_RESOURCE(pictures);
+}
 
 namespace {
 
@@ -51,7 +53,7 @@ TEST(Pictures, DamagedJpegGivesANullImageNotACrash) {
     EXPECT_TRUE(Pictures::DecodeJpeg("not a jpeg at all").isNull());
 }
 
-}  // namespace
+} // namespace
 
 // Scaled displays: at 1 and 2 a drawn set is used pixel for pixel; at any scale between, the
 // picture is resampled smoothly to the display's own pixels, never stretched pixel by pixel.

@@ -1,6 +1,6 @@
+#include "toolkit/Text.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
-#include "toolkit/Text.h"
 
 #include <QAccessible>
 #include <QTextDocument>
@@ -11,8 +11,8 @@ namespace {
 
 TEST(StrToInt, AcceptsDecimalIntegers) {
     const std::pair<const char*, int> cases[] = {
-        {"0", 0}, {"7", 7}, {"007", 7}, {"17", 17}, {"999", 999}, {"-5", -5}, {"+5", 5},
-        {"2147483647", 2147483647},
+        {"0", 0},     {"7", 7},   {"007", 7}, {"17", 17},
+        {"999", 999}, {"-5", -5}, {"+5", 5},  {"2147483647", 2147483647},
     };
     for (const auto& [text, value] : cases)
         EXPECT_EQ(StrToInt(text), value) << text;
@@ -21,8 +21,8 @@ TEST(StrToInt, AcceptsDecimalIntegers) {
 // Score texts come from files a player may have damaged; every bad one must raise the
 // conversion error with the message the player is shown.
 TEST(StrToInt, RejectsAnythingElseWithTheConversionMessage) {
-    const char* cases[] = {"", " ", "a", "12a", "1 2", " 5", "5 ", "0x10", "2147483648", "-",
-                           "1.5"};
+    const char* cases[] = {"",   " ",    "a",          "12a", "1 2", " 5",
+                           "5 ", "0x10", "2147483648", "-",   "1.5"};
     for (const char* text : cases) {
         try {
             StrToInt(text);
@@ -84,7 +84,7 @@ TEST(CodePage, ConverterIsThere) {
     EXPECT_TRUE(CodePageAvailable());
 }
 
-}  // namespace
+} // namespace
 
 // Players' names and files' texts that look like markup are shown as typed, in labels and hints.
 class ShownAsTyped : public testing::TestWithParam<const char*> {};
