@@ -4,7 +4,7 @@
 #include "ui_Autorzy.h"
 
 // The about window: the makers, their logo and the terms of use.
-class TForm13 : public TForm, public Ui_TForm13 {
+class TForm13 : public TForm, private Ui_TForm13 {
     Q_OBJECT
 
 public:

@@ -4,7 +4,7 @@
 #include "ui_Quellow.h"
 
 // The main menu and the program's main window: closing it ends the program.
-class TForm1 : public TForm, public Ui_TForm1 {
+class TForm1 : public TForm, private Ui_TForm1 {
     Q_OBJECT
 
 public:

@@ -4,7 +4,7 @@
 #include "ui_poziom_trudnosci.h"
 
 // The difficulty window: opens the game window of the chosen difficulty.
-class TForm2 : public TForm, public Ui_TForm2 {
+class TForm2 : public TForm, private Ui_TForm2 {
     Q_OBJECT
 
 public:

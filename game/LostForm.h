@@ -8,7 +8,7 @@ struct GameTableRow;
 struct WindowFamily;
 
 // Shown by the losing miss, which has already reset the game window; it only leads on.
-class TLostForm : public TForm, public Ui_TLostForm {
+class TLostForm : public TForm, private Ui_TLostForm {
     Q_OBJECT
 
 public:

@@ -9,7 +9,7 @@ struct WindowFamily;
 
 // The whole-word guess beside a game window: it keeps no game state and judges the word that
 // is current when OK is clicked.
-class TWordGuessForm : public TForm, public Ui_TWordGuessForm {
+class TWordGuessForm : public TForm, private Ui_TWordGuessForm {
     Q_OBJECT
 
 public:

@@ -5,7 +5,7 @@
 #include "ui_Koniec.h"
 
 // Shown beside the game window when its tenth level is done: takes a name and saves the score.
-class TCongratulationsForm : public TForm, public Ui_TCongratulationsForm {
+class TCongratulationsForm : public TForm, private Ui_TCongratulationsForm {
     Q_OBJECT
 
 public:

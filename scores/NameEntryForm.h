@@ -5,7 +5,7 @@
 #include "ui_Zapisanie_wyniku.h"
 
 // Takes the player's name and saves the handed-off score under it.
-class TNameEntryForm : public TForm, public Ui_TNameEntryForm {
+class TNameEntryForm : public TForm, private Ui_TNameEntryForm {
     Q_OBJECT
 
 public:

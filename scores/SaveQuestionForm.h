@@ -5,7 +5,7 @@
 #include "ui_pytanie_o_zapisanie.h"
 
 // Asks, after a game window has been left, whether to save its score.
-class TSaveQuestionForm : public TForm, public Ui_TSaveQuestionForm {
+class TSaveQuestionForm : public TForm, private Ui_TSaveQuestionForm {
     Q_OBJECT
 
 public:

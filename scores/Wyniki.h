@@ -6,7 +6,7 @@
 #include <array>
 
 // The three best entries of every difficulty side by side, read afresh at each activation.
-class TForm9 : public TForm, public Ui_TForm9 {
+class TForm9 : public TForm, private Ui_TForm9 {
     Q_OBJECT
 
 public:

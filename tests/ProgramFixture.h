@@ -2,7 +2,9 @@
 
 #include "ScratchFolder.h"
 #include "toolkit/Application.h"
+#include "toolkit/Controls.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -10,11 +12,22 @@
 
 #include <ctime>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 class TForm;
 class TImage;
 class QWidget;
+
+// A window's control, found by the name its layout gives it, as a player finds it by sight. A
+// missing one fails the test that asked, naming the window and the control.
+template <class T> T* Control(const QObject* form, const char* name) {
+    auto* control = form->findChild<T*>(QString::fromLatin1(name));
+    if (control == nullptr)
+        throw std::logic_error(form->objectName().toStdString() + " has no control named " + name);
+    return control;
+}
 
 // A left click in the middle of a picture, as a player makes it.
 void Click(TImage* image);

@@ -56,18 +56,18 @@ TEST_F(Accessibility, BoxesPointsAndLevelAreReadable) {
             EXPECT_EQ(box->text(QAccessible::Value), "A");
         }
         QAccessibleInterface* points =
-            QAccessible::queryAccessibleInterface(game->findChild<QLabel*>("Label4"));
+            QAccessible::queryAccessibleInterface(Control<QLabel>(game, "Label4"));
         EXPECT_EQ(points->text(QAccessible::Name), "0");
         EXPECT_EQ(points->text(QAccessible::Description), "Punkty");
         QAccessibleInterface* level =
-            QAccessible::queryAccessibleInterface(game->findChild<QLabel*>("Label8"));
+            QAccessible::queryAccessibleInterface(Control<QLabel>(game, "Label8"));
         EXPECT_EQ(level->text(QAccessible::Description), "Poziom");
     }
 }
 
 TEST_F(Accessibility, AboutLogoKeepsItsHint) {
-    EXPECT_EQ(Form13->Image2->toolTip(), "Logo naszej Firmy");
-    EXPECT_EQ(Form13->Image2->accessibleName(), "Logo naszej Firmy");
+    EXPECT_EQ(Control<TImage>(Form13, "Image2")->toolTip(), "Logo naszej Firmy");
+    EXPECT_EQ(Control<TImage>(Form13, "Image2")->accessibleName(), "Logo naszej Firmy");
 }
 
 namespace {
@@ -108,7 +108,7 @@ TEST_F(Accessibility, CommandsArePushButtonsAndOtherPicturesArePictures) {
 }
 
 TEST_F(Accessibility, PressActionRunsTheCommandWithoutMovingTheFocus) {
-    QAccessibleInterface* newGame = Accessible(Form1->Image2);
+    QAccessibleInterface* newGame = Accessible(Control<TImage>(Form1, "Image2"));
     newGame->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     // The reader's request returns first: a command that opens a modal message must not keep
     // the reader waiting for an answer until the message is closed.
@@ -122,11 +122,11 @@ TEST_F(Accessibility, PressActionRunsTheCommandWithoutMovingTheFocus) {
 
 // A reader holding on to a window that has gone cannot run its commands.
 TEST_F(Accessibility, HiddenCommandCannotBePressed) {
-    Accessible(Form2->Image5)
+    Accessible(Control<TImage>(Form2, "Image5"))
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
     // A press that is going to run shows the button down at once.
-    EXPECT_FALSE(Form2->Image5->isDown());
+    EXPECT_FALSE(Control<TImage>(Form2, "Image5")->isDown());
     QCoreApplication::processEvents();
     EXPECT_EQ(VisibleCaptions(), QStringList{"Quellow"});
 }
@@ -150,7 +150,7 @@ TEST_F(Accessibility, OnlyAPressAndReleaseOnThePictureClick) {
     };
     for (const Case& c : cases) {
         Form1->Show();
-        TImage* newGame = Form1->Image2;
+        TImage* newGame = Control<TImage>(Form1, "Image2");
         if (c.PressOnPicture)
             QTest::mousePress(newGame, c.Button, {}, inside);
         else
@@ -190,7 +190,7 @@ TEST_F(Accessibility, GallowsTellsTheMissesAndClearsWithTheBoard) {
     for (TGameForm* game : GameWindows()) {
         game->Show();
         auto misses = [game] {
-            return Accessible(game->findChild<QLabel*>("Label2"))
+            return Accessible(Control<QLabel>(game, "Label2"))
                 ->text(QAccessible::Description)
                 .toStdString();
         };
@@ -201,7 +201,7 @@ TEST_F(Accessibility, GallowsTellsTheMissesAndClearsWithTheBoard) {
         }
         game->ClearBoard();
         EXPECT_EQ(misses(), "Błędy: 0 z 11");
-        EXPECT_EQ(Accessible(game->findChild<QLabel*>("Label2"))->text(QAccessible::Name),
+        EXPECT_EQ(Accessible(Control<QLabel>(game, "Label2"))->text(QAccessible::Name),
                   "Poziom wradolenki :");
         game->Hide();
     }
@@ -257,8 +257,8 @@ TEST_F(Accessibility, EditBoxesAreNamedAndLabelledByTheirPrompt) {
         {Form11, "Twoje imię"}, {Form12, "Twoje imię"}, {Form22, "Twoje imię"},
     };
     for (const auto& [form, name] : boxes) {
-        auto* edit = form->findChild<TEdit*>("Edit1");
-        auto* prompt = form->findChild<TLabel*>("Label1");
+        auto* edit = Control<TEdit>(form, "Edit1");
+        auto* prompt = Control<TLabel>(form, "Label1");
         ASSERT_NE(edit, nullptr);
         QAccessibleInterface* box = Accessible(edit);
         EXPECT_EQ(box->text(QAccessible::Name), name) << form->Caption().toStdString();
@@ -272,9 +272,12 @@ TEST_F(Accessibility, EditBoxesAreNamedAndLabelledByTheirPrompt) {
 // A name or a score heard alone says whose column and which place it stands in.
 TEST_F(Accessibility, EveryScoreIsTiedToItsDifficultyAndPlace) {
     const std::vector<std::tuple<TLabel*, QString>> cells = {
-        {Form9->Label4, "Łatwy, miejsce 1"},   {Form9->Label5, "Łatwy, miejsce 1, punkty"},
-        {Form9->Label12, "Średni, miejsce 2"}, {Form9->Label13, "Średni, miejsce 2, punkty"},
-        {Form9->Label20, "Trudny, miejsce 3"}, {Form9->Label21, "Trudny, miejsce 3, punkty"},
+        {Control<TLabel>(Form9, "Label4"), "Łatwy, miejsce 1"},
+        {Control<TLabel>(Form9, "Label5"), "Łatwy, miejsce 1, punkty"},
+        {Control<TLabel>(Form9, "Label12"), "Średni, miejsce 2"},
+        {Control<TLabel>(Form9, "Label13"), "Średni, miejsce 2, punkty"},
+        {Control<TLabel>(Form9, "Label20"), "Trudny, miejsce 3"},
+        {Control<TLabel>(Form9, "Label21"), "Trudny, miejsce 3, punkty"},
     };
     Form9->Show();
     for (const auto& [label, where] : cells)

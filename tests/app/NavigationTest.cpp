@@ -38,77 +38,77 @@ TEST_P(MenuNavigation, ShowsAndHidesTheRightWindows) {
 
 const Route Routes[] = {
     {"NowaGraShowsDifficulty",
-     [] { Click(Form1->Image2); },
+     [] { Click(Control<TImage>(Form1, "Image2")); },
      {"Poziom Trudnosci"},
      [] { return static_cast<TForm*>(Form2); }},
     {"WynikiShowsViewer",
-     [] { Click(Form1->Image6); },
+     [] { Click(Control<TImage>(Form1, "Image6")); },
      {"Wyniki"},
      [] { return static_cast<TForm*>(Form9); }},
     {"AutorzyKeepsMainMenu",
-     [] { Click(Form1->Image4); },
+     [] { Click(Control<TImage>(Form1, "Image4")); },
      {"Quellow", "Autorzy"},
      [] { return static_cast<TForm*>(Form13); }},
     {"AutorzyTwiceKeepsOneAboutWindow",
      [] {
-         Click(Form1->Image4);
-         Click(Form1->Image4);
+         Click(Control<TImage>(Form1, "Image4"));
+         Click(Control<TImage>(Form1, "Image4"));
      },
      {"Quellow", "Autorzy"},
      [] { return static_cast<TForm*>(Form13); }},
     {"LatwyShowsEasyGame",
      [] {
-         Click(Form1->Image2);
-         Click(Form2->Image2);
+         Click(Control<TImage>(Form1, "Image2"));
+         Click(Control<TImage>(Form2, "Image2"));
      },
      {"Nowa Gra << Łatwy >>"},
      [] { return static_cast<TForm*>(Form3); }},
     {"SredniShowsMediumGame",
      [] {
-         Click(Form1->Image2);
-         Click(Form2->Image3);
+         Click(Control<TImage>(Form1, "Image2"));
+         Click(Control<TImage>(Form2, "Image3"));
      },
      {"Nowa gra << Średni >>"},
      [] { return static_cast<TForm*>(Form4); }},
     {"TrudnyShowsHardGame",
      [] {
-         Click(Form1->Image2);
-         Click(Form2->Image4);
+         Click(Control<TImage>(Form1, "Image2"));
+         Click(Control<TImage>(Form2, "Image4"));
      },
      {"Nowa gra << Trudny >>"},
      [] { return static_cast<TForm*>(Form5); }},
     {"PowrotReturnsToMainMenu",
      [] {
-         Click(Form1->Image2);
-         Click(Form2->Image5);
+         Click(Control<TImage>(Form1, "Image2"));
+         Click(Control<TImage>(Form2, "Image5"));
      },
      {"Quellow"},
      [] { return static_cast<TForm*>(Form1); }},
     {"SystemCloseOfDifficultyReturnsToMainMenu",
      [] {
-         Click(Form1->Image2);
+         Click(Control<TImage>(Form1, "Image2"));
          Form2->close();
      },
      {"Quellow"},
      [] { return static_cast<TForm*>(Form1); }},
     {"ZamknijHidesAboutAndMainMenuBecomesActive",
      [] {
-         Click(Form1->Image4);
-         Click(Form13->Image3);
+         Click(Control<TImage>(Form1, "Image4"));
+         Click(Control<TImage>(Form13, "Image3"));
      },
      {"Quellow"},
      [] { return static_cast<TForm*>(Form1); }},
     {"AboutCloseBoxShowsMainMenu",
      [] {
-         Click(Form1->Image4);
+         Click(Control<TImage>(Form1, "Image4"));
          Form13->close();
      },
      {"Quellow"},
      [] { return static_cast<TForm*>(Form1); }},
-    {"WyjscieEndsTheProgram", [] { Click(Form1->Image5); }, {}, {}, true},
+    {"WyjscieEndsTheProgram", [] { Click(Control<TImage>(Form1, "Image5")); }, {}, {}, true},
     {"MainMenuCloseBoxEndsTheProgramEvenWithAboutOpen",
      [] {
-         Click(Form1->Image4);
+         Click(Control<TImage>(Form1, "Image4"));
          Form1->close();
      },
      {},
@@ -116,8 +116,8 @@ const Route Routes[] = {
      true},
     {"WyjscieWithAboutOpenEndsTheProgram",
      [] {
-         Click(Form1->Image4);
-         Click(Form1->Image5);
+         Click(Control<TImage>(Form1, "Image4"));
+         Click(Control<TImage>(Form1, "Image5"));
      },
      {},
      {},

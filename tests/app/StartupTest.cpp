@@ -119,14 +119,15 @@ TEST_F(StartupTest, MainMenuFitsItsControls) {
     EXPECT_GE(Form1->height(), 278);
     EXPECT_LE(Form1->width(), 420);
     EXPECT_LE(Form1->height(), 290);
-    EXPECT_EQ(Form1->Label1->text(), "Wersja : 1. 0");
-    EXPECT_TRUE(Form1->Label1->font().bold());
+    EXPECT_EQ(Control<TLabel>(Form1, "Label1")->text(), "Wersja : 1. 0");
+    EXPECT_TRUE(Control<TLabel>(Form1, "Label1")->font().bold());
 }
 
 TEST_F(StartupTest, AboutWindowShowsLogoHintAndNoticeInsideTheWindow) {
-    EXPECT_EQ(Form13->Image2->toolTip(), "Logo naszej Firmy");
-    for (TLabel* line :
-         {Form13->Label1, Form13->Label2, Form13->Label3, Form13->Label4, Form13->Label5}) {
+    EXPECT_EQ(Control<TImage>(Form13, "Image2")->toolTip(), "Logo naszej Firmy");
+    for (TLabel* line : {Control<TLabel>(Form13, "Label1"), Control<TLabel>(Form13, "Label2"),
+                         Control<TLabel>(Form13, "Label3"), Control<TLabel>(Form13, "Label4"),
+                         Control<TLabel>(Form13, "Label5")}) {
         EXPECT_FALSE(line->text().isEmpty());
         EXPECT_LE(line->geometry().right(), Form13->width()) << line->text().toStdString();
     }

@@ -74,7 +74,7 @@ TEST_P(Gallows, JeszczeRazAfterALossStartsOverOnTheSameWord) {
     Type(game, "qqqqqqqqqqqq");
     ASSERT_TRUE(windows.Lost->isVisible());
 
-    Click(windows.Lost->Image2);
+    Click(Control<TImage>(windows.Lost, "Image2"));
     EXPECT_EQ(VisibleForms(), std::vector<TForm*>{game});
     EXPECT_EQ(Application->ActiveForm(), game);
     EXPECT_EQ(ShownPieces(game), 0);
@@ -139,12 +139,12 @@ TEST_P(LostWindow, LeadsOnWithoutTouchingTheGameOrItsFiles) {
 }
 
 const LostRoute LostRoutes[] = {
-    {"JeszczeRazShowsTheGame", [](TLostForm* lost) { return lost->Image2; },
+    {"JeszczeRazShowsTheGame", [](TLostForm* lost) { return Control<TImage>(lost, "Image2"); },
      [](const DifficultyWindows& w) -> TForm* { return w.Game; }},
-    {"GlowneMenuShowsTheMainMenu", [](TLostForm* lost) { return lost->Image3; },
+    {"GlowneMenuShowsTheMainMenu", [](TLostForm* lost) { return Control<TImage>(lost, "Image3"); },
      [](const DifficultyWindows&) -> TForm* { return Form1; }},
     {"ZapiszWynikShowsTheNameEntryOfTheSameDifficulty",
-     [](TLostForm* lost) { return lost->Image4; },
+     [](TLostForm* lost) { return Control<TImage>(lost, "Image4"); },
      [](const DifficultyWindows& w) { return w.NameEntry; }},
     {"CloseBoxShowsTheMainMenu", nullptr, [](const DifficultyWindows&) -> TForm* { return Form1; }},
 };

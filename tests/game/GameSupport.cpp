@@ -55,23 +55,12 @@ const char* NameOf(Difficulty difficulty) {
     return "Hard";
 }
 
-namespace {
-
-template <class Control> Control* Named(TGameForm* game, const char* name) {
-    auto* control = game->findChild<Control*>(QString::fromLatin1(name));
-    if (control == nullptr)
-        throw std::runtime_error(std::string("no control named ") + name);
-    return control;
-}
-
-} // namespace
-
 QLabel* LevelLabel(TGameForm* game) {
-    return Named<QLabel>(game, "Label8");
+    return Control<QLabel>(game, "Label8");
 }
 
 QLabel* PointsLabel(TGameForm* game) {
-    return Named<QLabel>(game, "Label4");
+    return Control<QLabel>(game, "Label4");
 }
 
 int PointsOf(TGameForm* game) {
@@ -79,7 +68,7 @@ int PointsOf(TGameForm* game) {
 }
 
 TImage* ButtonOf(TGameForm* game, const char* name) {
-    return Named<TImage>(game, name);
+    return Control<TImage>(game, name);
 }
 
 std::string WordOnBoard(TGameForm* game) {
@@ -97,7 +86,7 @@ std::array<TImage*, 11> ScaffoldOf(TGameForm* game) {
     const char* names[] = {"nogaP", "nogaL", "slup_pionowy", "slup_poziomy", "lina",  "glowa",
                            "tuluw", "rekaL", "rekaP",        "nuzkaL",       "nuzkaP"};
     for (size_t piece = 0; piece < pieces.size(); ++piece)
-        pieces[piece] = Named<TImage>(game, names[piece]);
+        pieces[piece] = Control<TImage>(game, names[piece]);
     return pieces;
 }
 
@@ -120,8 +109,9 @@ QStringList BoxTexts(TGameForm* game) {
 }
 
 TGameForm* OpenGame(Difficulty difficulty) {
-    Click(Form1->Image2);
-    TImage* buttons[] = {Form2->Image2, Form2->Image3, Form2->Image4};
+    Click(Control<TImage>(Form1, "Image2"));
+    TImage* buttons[] = {Control<TImage>(Form2, "Image2"), Control<TImage>(Form2, "Image3"),
+                         Control<TImage>(Form2, "Image4")};
     Click(buttons[DifficultyIndex(difficulty)]);
     return WindowsOf(difficulty).Game;
 }

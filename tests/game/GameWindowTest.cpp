@@ -239,7 +239,7 @@ TEST_F(LostLayout, LostWindowsSitTheirBannerAndFitTheirButtons) {
     };
     for (const auto& [difficulty, row] : rows) {
         TLostForm* lost = WindowsOf(difficulty).Lost;
-        EXPECT_EQ(lost->Image1->geometry(), QRect(row.first, 0, 377, 69));
+        EXPECT_EQ(Control<TImage>(lost, "Image1")->geometry(), QRect(row.first, 0, 377, 69));
         EXPECT_EQ(lost->Caption(), row.second);
         EXPECT_EQ(lost->size(), QSize(478, 120));
         EXPECT_FALSE(lost->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));

@@ -15,8 +15,8 @@ const QString Wrong = "Niestety. To nie jest poprawne hasło";
 // Opens the dialog beside the game window, types the guess and clicks OK.
 void Guess(const DifficultyWindows& windows, const QString& text) {
     Click(ButtonOf(windows.Game, "Image1"));
-    QTest::keyClicks(windows.Guess->Edit1, text);
-    Click(windows.Guess->Image1);
+    QTest::keyClicks(Control<TEdit>(windows.Guess, "Edit1"), text);
+    Click(Control<TImage>(windows.Guess, "Image1"));
 }
 
 QString LowerWord(TGameForm* game) {
@@ -58,7 +58,7 @@ TEST_P(WholeWordPoints, CountOnlyTheEmptyBoxesAmongTheFirstFive) {
     ASSERT_EQ(Messages.size(), 1u);
     EXPECT_EQ(Messages[0].Text, Right);
     EXPECT_FALSE(windows.Guess->isVisible());
-    EXPECT_TRUE(windows.Guess->Edit1->text().isEmpty());
+    EXPECT_TRUE(Control<TEdit>(windows.Guess, "Edit1")->text().isEmpty());
     EXPECT_EQ(Application->ActiveForm(), game);
 }
 
@@ -100,7 +100,7 @@ TEST_P(WholeWordRefusal, LeavesPointsLevelWordAndScaffoldAlone) {
         EXPECT_EQ(LevelLabel(game)->text(), "1");
         EXPECT_EQ(WordOnBoard(game), "SZNUR");
         EXPECT_FALSE(windows.Guess->isVisible());
-        EXPECT_TRUE(windows.Guess->Edit1->text().isEmpty());
+        EXPECT_TRUE(Control<TEdit>(windows.Guess, "Edit1")->text().isEmpty());
         // Hiding the dialog hands activation back to the game window, which clears its board.
         EXPECT_EQ(Application->ActiveForm(), game);
         EXPECT_EQ(BoxTexts(game).join(""), "");
@@ -131,12 +131,12 @@ TEST_F(WholeWordDialog, WordCompletedByKeysUnderAnOpenDialogIsNoLongerAccepted) 
     TGameForm* game = OpenGame(Difficulty::Medium);
     const QString old = LowerWord(game);
     Click(ButtonOf(game, "Image1"));
-    QTest::keyClicks(windows.Guess->Edit1, old);
+    QTest::keyClicks(Control<TEdit>(windows.Guess, "Edit1"), old);
     SolveByKeys(game);
     ASSERT_EQ(LevelLabel(game)->text(), "2");
     const int points = PointsOf(game);
 
-    Click(windows.Guess->Image1);
+    Click(Control<TImage>(windows.Guess, "Image1"));
     ASSERT_EQ(Messages.size(), 1u);
     EXPECT_EQ(Messages[0].Text, Wrong);
     EXPECT_EQ(PointsOf(game), points);
@@ -149,7 +149,7 @@ TEST_F(WholeWordDialog, OpensBesideTheGameWhichStaysUsable) {
     Click(ButtonOf(game, "Image1"));
     EXPECT_EQ(VisibleForms(), (std::vector<TForm*>{game, windows.Guess}));
     EXPECT_EQ(Application->ActiveForm(), windows.Guess);
-    EXPECT_EQ(windows.Guess->focusWidget(), windows.Guess->Edit1);
+    EXPECT_EQ(windows.Guess->focusWidget(), Control<TEdit>(windows.Guess, "Edit1"));
     Type(game, "q");
     EXPECT_EQ(ShownPieces(game), 1);
 }
@@ -173,14 +173,14 @@ TEST_F(WholeWordDialog, AnulujClearsTheTextButTheCloseBoxKeepsIt) {
     const DifficultyWindows windows = WindowsOf(Difficulty::Easy);
     TGameForm* game = OpenGame(Difficulty::Easy);
     Click(ButtonOf(game, "Image1"));
-    QTest::keyClicks(windows.Guess->Edit1, "kot");
+    QTest::keyClicks(Control<TEdit>(windows.Guess, "Edit1"), "kot");
     windows.Guess->close();
     EXPECT_FALSE(windows.Guess->isVisible());
     Click(ButtonOf(game, "Image1"));
-    EXPECT_EQ(windows.Guess->Edit1->text(), "kot");
-    Click(windows.Guess->Image2);
+    EXPECT_EQ(Control<TEdit>(windows.Guess, "Edit1")->text(), "kot");
+    Click(Control<TImage>(windows.Guess, "Image2"));
     EXPECT_FALSE(windows.Guess->isVisible());
-    EXPECT_TRUE(windows.Guess->Edit1->text().isEmpty());
+    EXPECT_TRUE(Control<TEdit>(windows.Guess, "Edit1")->text().isEmpty());
     EXPECT_TRUE(Messages.empty());
     EXPECT_EQ(Application->ActiveForm(), game);
 }
@@ -189,7 +189,7 @@ TEST_F(WholeWordDialog, MediumAndHardTakeSevenCharactersEasyAnyNumber) {
     const std::pair<Difficulty, int> limits[] = {
         {Difficulty::Easy, 20}, {Difficulty::Medium, 7}, {Difficulty::Hard, 7}};
     for (const auto& [difficulty, kept] : limits) {
-        TEdit* edit = WindowsOf(difficulty).Guess->Edit1;
+        TEdit* edit = Control<TEdit>(WindowsOf(difficulty).Guess, "Edit1");
         edit->clear();
         QTest::keyClicks(edit, "abcdefghijklmnopqrst");
         EXPECT_EQ(edit->text().size(), kept) << NameOf(difficulty);

@@ -52,25 +52,25 @@ void Play(const Family& family, int points) {
 // What the player does in the windows of one difficulty.
 using Step = void (*)(const Family&);
 void GlowneMenu(const Family& f) {
-    Click(f.Game->findChild<TImage*>("Image3"));
+    Click(Control<TImage>(f.Game, "Image3"));
 }
 void Powrot(const Family& f) {
-    Click(f.Game->findChild<TImage*>("Image2"));
+    Click(Control<TImage>(f.Game, "Image2"));
 }
 void Tak(const Family& f) {
-    Click(f.Question->Image1);
+    Click(Control<TImage>(f.Question, "Image1"));
 }
 void Nie(const Family& f) {
-    Click(f.Question->Image2);
+    Click(Control<TImage>(f.Question, "Image2"));
 }
 void TypeName(const Family& f) {
-    Type(f.NameEntry->Edit1, "Żaneta");
+    Type(Control<TEdit>(f.NameEntry, "Edit1"), "Żaneta");
 }
 void Ok(const Family& f) {
-    Click(f.NameEntry->Image1);
+    Click(Control<TImage>(f.NameEntry, "Image1"));
 }
 void Anuluj(const Family& f) {
-    Click(f.NameEntry->Image2);
+    Click(Control<TImage>(f.NameEntry, "Image2"));
 }
 void CloseQuestion(const Family& f) {
     f.Question->close();
@@ -198,11 +198,11 @@ TEST_P(FailedSaves, SayWhyWriteNothingAndStay) {
     Play(family, 40);
     Powrot(family);
     Tak(family);
-    Type(family.NameEntry->Edit1, "Ola");
-    ClickWhileItFails(failed, family.NameEntry->Image1);
+    Type(Control<TEdit>(family.NameEntry, "Edit1"), "Ola");
+    ClickWhileItFails(failed, Control<TImage>(family.NameEntry, "Image1"));
     ExpectFailure(failed, family, Messages);
     EXPECT_EQ(VisibleCaptions(), QStringList{"Wpisywanie imienia"});
-    EXPECT_EQ(family.NameEntry->Edit1->text(), "Ola");
+    EXPECT_EQ(Control<TEdit>(family.NameEntry, "Edit1")->text(), "Ola");
 
     failed.Then(family);
     EXPECT_EQ(VisibleCaptions(), QStringList{"Poziom Trudnosci"});
@@ -234,9 +234,9 @@ TEST_F(NameEntry, TwoSavesInOneRunBothReachTheTable) {
         Play(family, points);
         GlowneMenu(family);
         Tak(family);
-        family.NameEntry->Edit1->clear();
-        Type(family.NameEntry->Edit1, name);
-        Click(family.NameEntry->Image1);
+        Control<TEdit>(family.NameEntry, "Edit1")->clear();
+        Type(Control<TEdit>(family.NameEntry, "Edit1"), name);
+        Click(Control<TImage>(family.NameEntry, "Image1"));
     }
     EXPECT_EQ(ReadHighScores(Difficulty::Easy),
               Table({{"Druga", "40"}, {"A", "30"}, {"Pierwsza", "25"}}));
@@ -247,13 +247,13 @@ TEST_F(NameEntry, KeepsTheTypedNameForTheNextTime) {
     Play(family, 0);
     GlowneMenu(family);
     Tak(family);
-    Type(family.NameEntry->Edit1, "Kuba");
-    Click(family.NameEntry->Image2);
+    Type(Control<TEdit>(family.NameEntry, "Edit1"), "Kuba");
+    Click(Control<TImage>(family.NameEntry, "Image2"));
     Play(family, 0);
     GlowneMenu(family);
     Tak(family);
-    EXPECT_EQ(family.NameEntry->Edit1->text(), "Kuba");
-    EXPECT_EQ(family.NameEntry->focusWidget(), family.NameEntry->Edit1);
+    EXPECT_EQ(Control<TEdit>(family.NameEntry, "Edit1")->text(), "Kuba");
+    EXPECT_EQ(family.NameEntry->focusWidget(), Control<TEdit>(family.NameEntry, "Edit1"));
 }
 
 // Typed or pasted, a name box holds only what the score file reads back unchanged.
@@ -261,8 +261,8 @@ using NameBox = EachDifficulty;
 
 TEST_P(NameBox, TakesNoNameMarkAndAtMostThirtyCharacters) {
     const Family family = FamilyOf(GetParam());
-    for (TEdit* box : {static_cast<TEdit*>(family.NameEntry->Edit1),
-                       static_cast<TEdit*>(family.Congratulations->Edit1)}) {
+    for (TEdit* box : {static_cast<TEdit*>(Control<TEdit>(family.NameEntry, "Edit1")),
+                       static_cast<TEdit*>(Control<TEdit>(family.Congratulations, "Edit1"))}) {
         box->clear();
         Type(box, "Ala2Ola");
         EXPECT_EQ(box->text(), "AlaOla");
@@ -306,7 +306,7 @@ TEST_P(FailedHandOff, SaysWhyAndStaysInTheGameWithThePoints) {
     EXPECT_EQ(Messages[0].Text, "Nie udało się zapisać wyniku: przekroczony limit rozmiaru pliku");
     EXPECT_EQ(ReadFile("www.txt"), "5a");
     EXPECT_EQ(VisibleCaptions(), QStringList{family.Game->Caption()});
-    EXPECT_EQ(family.Game->findChild<QLabel*>("Label4")->text(), "17");
+    EXPECT_EQ(Control<QLabel>(family.Game, "Label4")->text(), "17");
     EXPECT_EQ(family.Game->Box(1)->text(), "X");
 }
 
@@ -322,9 +322,9 @@ using Congratulations = EachDifficulty;
 // beside the game; returns the points handed over.
 QByteArray FinishGame(const Family& family) {
     Play(family, 35);
-    family.Game->findChild<QLabel*>("Label8")->setText("10");
+    Control<QLabel>(family.Game, "Label8")->setText("10");
     SolveByKeys(family.Game);
-    return family.Game->findChild<QLabel*>("Label4")->text().toLatin1();
+    return Control<QLabel>(family.Game, "Label4")->text().toLatin1();
 }
 
 TEST_P(Congratulations, OkSavesEndsTheGameAndLeavesOnlyTheMainMenu) {
@@ -333,8 +333,8 @@ TEST_P(Congratulations, OkSavesEndsTheGameAndLeavesOnlyTheMainMenu) {
     const QByteArray points = FinishGame(family);
     ASSERT_TRUE(family.Congratulations->isVisible());
     family.Game->Box(1)->setText("X");
-    Type(family.Congratulations->Edit1, "Świętosław");
-    Click(family.Congratulations->Image4);
+    Type(Control<TEdit>(family.Congratulations, "Edit1"), "Świętosław");
+    Click(Control<TImage>(family.Congratulations, "Image4"));
     EXPECT_EQ(ReadHighScores(family.Level),
               Table({{ToCodePage("Świętosław"), points}, {"A", "30"}, {"B", "20"}}));
     EXPECT_EQ(VisibleCaptions(), QStringList{"Quellow"});
@@ -347,8 +347,8 @@ TEST_P(Congratulations, EmptyNameIsStoredAsAnEmptyEntry) {
     const Family family = FamilyOf(GetParam());
     WriteFile(family.File, Stored);
     const QByteArray points = FinishGame(family);
-    family.Congratulations->Edit1->clear();
-    Click(family.Congratulations->Image4);
+    Control<TEdit>(family.Congratulations, "Edit1")->clear();
+    Click(Control<TImage>(family.Congratulations, "Image4"));
     EXPECT_EQ(ReadHighScores(family.Level), Table({{"", points}, {"A", "30"}, {"B", "20"}}));
 }
 
@@ -361,11 +361,11 @@ TEST_P(FailedFinalSave, SaysWhyAndLeavesEverythingAsItWas) {
     const Family family = FamilyOf(difficulty);
     WriteFile(family.File, failed.Table);
     const QByteArray points = FinishGame(family);
-    Type(family.Congratulations->Edit1, "Ola");
-    ClickWhileItFails(failed, family.Congratulations->Image4);
+    Type(Control<TEdit>(family.Congratulations, "Edit1"), "Ola");
+    ClickWhileItFails(failed, Control<TImage>(family.Congratulations, "Image4"));
     ExpectFailure(failed, family, Messages);
     EXPECT_EQ(Sorted(VisibleCaptions()), Sorted({family.Game->Caption(), "GRATULACJE !!!"}));
-    EXPECT_EQ(family.Game->findChild<QLabel*>("Label4")->text().toLatin1(), points);
+    EXPECT_EQ(Control<QLabel>(family.Game, "Label4")->text().toLatin1(), points);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scores, FailedFinalSave,

@@ -18,12 +18,15 @@ using Viewer = ProgramFixture;
 // What the viewer shows for one difficulty, place by place: name, then score.
 QStringList Column(int column) {
     const TLabel* labels[3][6] = {
-        {Form9->Label4, Form9->Label5, Form9->Label10, Form9->Label11, Form9->Label16,
-         Form9->Label17},
-        {Form9->Label6, Form9->Label7, Form9->Label12, Form9->Label13, Form9->Label18,
-         Form9->Label19},
-        {Form9->Label8, Form9->Label9, Form9->Label14, Form9->Label15, Form9->Label20,
-         Form9->Label21},
+        {Control<TLabel>(Form9, "Label4"), Control<TLabel>(Form9, "Label5"),
+         Control<TLabel>(Form9, "Label10"), Control<TLabel>(Form9, "Label11"),
+         Control<TLabel>(Form9, "Label16"), Control<TLabel>(Form9, "Label17")},
+        {Control<TLabel>(Form9, "Label6"), Control<TLabel>(Form9, "Label7"),
+         Control<TLabel>(Form9, "Label12"), Control<TLabel>(Form9, "Label13"),
+         Control<TLabel>(Form9, "Label18"), Control<TLabel>(Form9, "Label19")},
+        {Control<TLabel>(Form9, "Label8"), Control<TLabel>(Form9, "Label9"),
+         Control<TLabel>(Form9, "Label14"), Control<TLabel>(Form9, "Label15"),
+         Control<TLabel>(Form9, "Label20"), Control<TLabel>(Form9, "Label21")},
     };
     QStringList texts;
     for (const TLabel* label : labels[column])
@@ -32,7 +35,7 @@ QStringList Column(int column) {
 }
 
 void OpenViewer() {
-    Click(Form1->Image6);
+    Click(Control<TImage>(Form1, "Image6"));
 }
 
 // Each column shows its own file, place by place; a missing file leaves only its own column
@@ -59,7 +62,7 @@ TEST_F(Viewer, ShowsEachFileInItsOwnColumn) {
 TEST_F(Viewer, ReadsTheFilesAgainAtEveryActivation) {
     WriteFile("High2.txt", TableBytes({{"Ala", "3"}, {"Bea", "2"}, {"Cyl", "1"}}));
     OpenViewer();
-    Click(Form9->Image5);
+    Click(Control<TImage>(Form9, "Image5"));
     EXPECT_EQ(VisibleCaptions(), QStringList{"Quellow"});
     QFile::remove("High2.txt");
     OpenViewer();
@@ -71,10 +74,10 @@ TEST_F(Viewer, ShowsTheEntrySavedJustBeforeWithTheOthersMovedDown) {
     TGameForm* game = OpenGame(Difficulty::Easy);
     for (int i = 0; i < 25; ++i)
         game->AddPoint();
-    Click(game->findChild<TImage*>("Image3"));
-    Click(Form7->Image1);
-    Type(Form8->Edit1, "Zdzisław Żółć");
-    Click(Form8->Image1);
+    Click(Control<TImage>(game, "Image3"));
+    Click(Control<TImage>(Form7, "Image1"));
+    Type(Control<TEdit>(Form8, "Edit1"), "Zdzisław Żółć");
+    Click(Control<TImage>(Form8, "Image1"));
     OpenViewer();
     EXPECT_EQ(Column(0), QStringList({"Ala", "30", "Zdzisław Żółć", "25", "Bartek", "20"}));
 }
@@ -92,19 +95,21 @@ TEST_F(Viewer, ShowsFullWidthEntriesWholeAndThePlacesBelowRight) {
 TEST_F(Viewer, LongNameStaysClearOfItsScore) {
     WriteFile("High1.txt", TableBytes({{QByteArray(30, 'W'), "100"}, {"B", "9"}, {"C", "8"}}));
     OpenViewer();
-    EXPECT_LE(Form9->Label4->geometry().right(), Form9->Label5->x());
-    EXPECT_EQ(Form9->Label4->toolTip(), QString(30, u'W'));
+    EXPECT_LE(Control<TLabel>(Form9, "Label4")->geometry().right(),
+              Control<TLabel>(Form9, "Label5")->x());
+    EXPECT_EQ(Control<TLabel>(Form9, "Label4")->toolTip(), QString(30, u'W'));
 }
 
 TEST_F(Viewer, LeavesOutLineFeedsOfDamagedNames) {
     WriteFile("High1.txt", TableBytes({{"Al\na\n", "1"}, {"B", "1"}, {"C", "1"}}));
     OpenViewer();
-    EXPECT_EQ(Form9->Label4->text(), "Ala");
+    EXPECT_EQ(Control<TLabel>(Form9, "Label4")->text(), "Ala");
 }
 
 TEST_F(Viewer, PowrotAndCloseBoxBothReturnToTheMainMenu) {
-    for (const auto& leave : {std::function<void()>([] { Click(Form9->Image5); }),
-                              std::function<void()>([] { Form9->close(); })}) {
+    for (const auto& leave :
+         {std::function<void()>([] { Click(Control<TImage>(Form9, "Image5")); }),
+          std::function<void()>([] { Form9->close(); })}) {
         OpenViewer();
         leave();
         EXPECT_EQ(VisibleCaptions(), QStringList{"Quellow"});

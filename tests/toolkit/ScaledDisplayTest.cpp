@@ -21,7 +21,7 @@ TEST_F(ScaledDisplay, PicturesAreTheDoubleSizeDrawings) {
 }
 
 TEST_F(ScaledDisplay, MainMenuKeepsItsDesignedLayout) {
-    EXPECT_EQ(Form1->Image2->geometry(), QRect(128, 80, 142, 32));
+    EXPECT_EQ(Control<TImage>(Form1, "Image2")->geometry(), QRect(128, 80, 142, 32));
     EXPECT_GE(Form1->width(), 405);
     EXPECT_LE(Form1->width(), 420);
     // What the window shows is drawn at the screen's resolution.
