@@ -1,14 +1,18 @@
 #include "app/Autorzy.h"
+#include "ui_Autorzy.h"
 
 #include "app/Quellow.h"
 
 TForm13* Form13 = nullptr;
 
 TForm13::TForm13() {
-    setupUi(this);
+    Layout = std::make_unique<Ui_TForm13>();
+    Layout->setupUi(this);
     SetFrame({TFrame::Fixed, biClose | biMinimize});
-    Image3->OnClick = [this] { Image3Click(); };
+    Layout->Image3->OnClick = [this] { Image3Click(); };
 }
+
+TForm13::~TForm13() = default;
 
 void TForm13::Image3Click() {
     Hide();

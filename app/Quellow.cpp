@@ -1,4 +1,5 @@
 #include "app/Quellow.h"
+#include "ui_Quellow.h"
 
 #include "app/Autorzy.h"
 #include "app/poziom_trudnosci.h"
@@ -7,13 +8,16 @@
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1() {
-    setupUi(this);
+    Layout = std::make_unique<Ui_TForm1>();
+    Layout->setupUi(this);
     SetFrame({TFrame::FitContent, biClose | biMinimize});
-    Image2->OnClick = [this] { Image2Click(); };
-    Image6->OnClick = [this] { Image6Click(); };
-    Image4->OnClick = [this] { Image4Click(); };
-    Image5->OnClick = [this] { Image5Click(); };
+    Layout->Image2->OnClick = [this] { Image2Click(); };
+    Layout->Image6->OnClick = [this] { Image6Click(); };
+    Layout->Image4->OnClick = [this] { Image4Click(); };
+    Layout->Image5->OnClick = [this] { Image5Click(); };
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::Image2Click() {
     Hide();

@@ -1,4 +1,5 @@
 #include "app/poziom_trudnosci.h"
+#include "ui_poziom_trudnosci.h"
 
 #include "app/Quellow.h"
 #include "game/Sredni.h"
@@ -8,13 +9,16 @@
 TForm2* Form2 = nullptr;
 
 TForm2::TForm2() {
-    setupUi(this);
+    Layout = std::make_unique<Ui_TForm2>();
+    Layout->setupUi(this);
     SetFrame({TFrame::Sizeable, biNone});
-    Image2->OnClick = [this] { Image2Click(); };
-    Image3->OnClick = [this] { Image3Click(); };
-    Image4->OnClick = [this] { Image4Click(); };
-    Image5->OnClick = [this] { Image5Click(); };
+    Layout->Image2->OnClick = [this] { Image2Click(); };
+    Layout->Image3->OnClick = [this] { Image3Click(); };
+    Layout->Image4->OnClick = [this] { Image4Click(); };
+    Layout->Image5->OnClick = [this] { Image5Click(); };
 }
+
+TForm2::~TForm2() = default;
 
 // Only Easy starts with a clean score; Medium and Hard keep the points they were left with.
 void TForm2::Image2Click() {

@@ -1,4 +1,5 @@
 #include "game/GameForm.h"
+#include "ui_GameForm.h"
 
 #include "app/Quellow.h"
 #include "app/WindowFamilies.h"
@@ -26,7 +27,8 @@ bool IsLatinLetter(QChar key) {
 } // namespace
 
 TGameForm::TGameForm(Difficulty difficulty) : Row(RowOf(difficulty)), Family(FamilyOf(difficulty)) {
-    setupUi(this);
+    Layout = std::make_unique<Ui_TGameForm>();
+    Layout->setupUi(this);
     setWindowTitle(QString::fromUtf8(Row.GameCaption));
     const int boxCount = WordLength(difficulty);
     for (int number = 1; number <= boxCount; ++number) {
@@ -51,15 +53,18 @@ TGameForm::TGameForm(Difficulty difficulty) : Row(RowOf(difficulty)), Family(Fam
         box->setReadOnly(number < boxCount || Row.LastBoxReadOnly);
         Boxes.push_back(box);
     }
-    Scaffold = {nogaP, nogaL, slup_pionowy, slup_poziomy, lina,  glowa,
-                tuluw, rekaL, rekaP,        nuzkaL,       nuzkaP};
-    nuzkaP->move(Row.NuzkaPLeft, nuzkaP->y());
+    Scaffold = {Layout->nogaP, Layout->nogaL,  Layout->slup_pionowy, Layout->slup_poziomy,
+                Layout->lina,  Layout->glowa,  Layout->tuluw,        Layout->rekaL,
+                Layout->rekaP, Layout->nuzkaL, Layout->nuzkaP};
+    Layout->nuzkaP->move(Row.NuzkaPLeft, Layout->nuzkaP->y());
     TellMisses();
-    Image1->OnClick = [this] { Image1Click(); };
-    Image2->OnClick = [this] { Image2Click(); };
-    Image3->OnClick = [this] { Image3Click(); };
+    Layout->Image1->OnClick = [this] { Image1Click(); };
+    Layout->Image2->OnClick = [this] { Image2Click(); };
+    Layout->Image3->OnClick = [this] { Image3Click(); };
     SetFrame({TFrame::FitContent, Row.GameIcons});
 }
+
+TGameForm::~TGameForm() = default;
 
 std::string_view TGameForm::CurrentWordText() const {
     return WordOf(Row.GameDifficulty, CurrentWord);
@@ -96,23 +101,23 @@ void TGameForm::ClearBoard() {
 
 void TGameForm::AddPoint() {
     ++Points;
-    Label4->setText(IntToStr(Points));
+    Layout->Label4->setText(IntToStr(Points));
     TellBoard();
 }
 
 void TGameForm::ResetPoints() {
     Points = 0;
-    Label4->setText(IntToStr(0));
+    Layout->Label4->setText(IntToStr(0));
     TellBoard();
 }
 
 void TGameForm::RegisterMiss() {
-    if (!nuzkaP->isHidden()) {
+    if (!Layout->nuzkaP->isHidden()) {
         // The lost game's points go to the hand-off first, so that ZAPISZ WYNIK saves them.
         HandOffPoints();
         ClearBoard();
         ResetPoints();
-        Label8->setText(IntToStr(1));
+        Layout->Label8->setText(IntToStr(1));
         Family.LostWindow()->Show();
         Hide();
     }
@@ -121,8 +126,8 @@ void TGameForm::RegisterMiss() {
     for (size_t piece = Scaffold.size() - 1; piece >= 1; --piece)
         if (!Scaffold[piece - 1]->isHidden())
             Scaffold[piece]->show();
-    if (nogaP->isHidden())
-        nogaP->show();
+    if (Layout->nogaP->isHidden())
+        Layout->nogaP->show();
     TellMisses();
 }
 
@@ -132,8 +137,8 @@ void TGameForm::TellMisses() {
     const auto shown = std::count_if(Scaffold.begin(), Scaffold.end(),
                                      [](const TImage* piece) { return !piece->isHidden(); });
     const QString misses = QStringLiteral("Błędy: %1 z %2").arg(shown).arg(Scaffold.size());
-    if (Label2->accessibleDescription() != misses)
-        Label2->setAccessibleDescription(misses);
+    if (Layout->Label2->accessibleDescription() != misses)
+        Layout->Label2->setAccessibleDescription(misses);
     TellBoard();
 }
 
@@ -152,10 +157,10 @@ void TGameForm::TellBoard() {
             QStringList letters;
             for (const TEdit* box : Boxes)
                 letters << (box->text().isEmpty() ? QStringLiteral("pusta") : box->text());
-            const QString board =
-                QStringLiteral("Kratki: %1. %2. Punkty: %3. Poziom: %4.")
-                    .arg(letters.join(QStringLiteral(", ")), Label2->accessibleDescription(),
-                         Label4->text(), Label8->text());
+            const QString board = QStringLiteral("Kratki: %1. %2. Punkty: %3. Poziom: %4.")
+                                      .arg(letters.join(QStringLiteral(", ")),
+                                           Layout->Label2->accessibleDescription(),
+                                           Layout->Label4->text(), Layout->Label8->text());
             if (accessibleDescription() != board)
                 setAccessibleDescription(board);
         },
@@ -169,14 +174,14 @@ void TGameForm::CheckWordComplete(const QStringList& letters) {
         if (number > letters.size() || Box(number)->text() != letters[number - 1])
             return;
     ClearBoard();
-    if (Label8->text() == IntToStr(LastLevel)) {
+    if (Layout->Label8->text() == IntToStr(LastLevel)) {
         HandOffPoints();
         Family.Congratulations()->Show();
     }
     // Downwards, so that a level just raised is not raised again by a later test.
     for (int level = LastLevel - 1; level >= 1; --level)
-        if (Label8->text() == IntToStr(level))
-            Label8->setText(IntToStr(level + 1));
+        if (Layout->Label8->text() == IntToStr(level))
+            Layout->Label8->setText(IntToStr(level + 1));
     CurrentWord = DrawNextWord(UsedWords);
 }
 
@@ -228,5 +233,5 @@ void TGameForm::Image3Click() {
 }
 
 bool TGameForm::HandOffPoints() const {
-    return SavedOrTold([this] { WriteHandOff(ToCodePage(Label4->text())); });
+    return SavedOrTold([this] { WriteHandOff(ToCodePage(Layout->Label4->text())); });
 }

@@ -3,25 +3,28 @@
 #include "common/Difficulty.h"
 #include "game/WordDraw.h"
 #include "toolkit/Form.h"
-#include "ui_GameForm.h"
 
 #include <QStringList>
 
 #include <array>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 class TEdit;
+class TImage;
 struct GameTableRow;
 struct WindowFamily;
+class Ui_TGameForm;
 
 // The board of one difficulty and the owner of the games played on it. Hidden or shown, the
 // window keeps its word, level and points for the whole run of the program.
-class TGameForm : public TForm, private Ui_TGameForm {
+class TGameForm : public TForm {
     Q_OBJECT
 
 public:
     explicit TGameForm(Difficulty difficulty);
+    ~TGameForm() override;
 
     std::string_view CurrentWordText() const;
     // Whether the game was last left by POWRÓT, towards the difficulty window.
@@ -60,4 +63,5 @@ private:
     UsedWordList UsedWords;
     int Points = 0;
     bool ExitToDifficulty = false;
+    std::unique_ptr<Ui_TGameForm> Layout;
 };

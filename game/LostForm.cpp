@@ -1,4 +1,5 @@
 #include "game/LostForm.h"
+#include "ui_Przegrales.h"
 
 #include "app/Quellow.h"
 #include "app/WindowFamilies.h"
@@ -6,14 +7,17 @@
 #include "game/GameTable.h"
 
 TLostForm::TLostForm(Difficulty difficulty) : Row(RowOf(difficulty)), Family(FamilyOf(difficulty)) {
-    setupUi(this);
+    Layout = std::make_unique<Ui_TLostForm>();
+    Layout->setupUi(this);
     setWindowTitle(QString::fromUtf8(Row.LostCaption));
-    Image1->move(Row.BannerLeft, Image1->y());
-    Image2->OnClick = [this] { Image2Click(); };
-    Image3->OnClick = [this] { Image3Click(); };
-    Image4->OnClick = [this] { Image4Click(); };
+    Layout->Image1->move(Row.BannerLeft, Layout->Image1->y());
+    Layout->Image2->OnClick = [this] { Image2Click(); };
+    Layout->Image3->OnClick = [this] { Image3Click(); };
+    Layout->Image4->OnClick = [this] { Image4Click(); };
     SetFrame({TFrame::FitContent, biClose | biMinimize});
 }
+
+TLostForm::~TLostForm() = default;
 
 void TLostForm::Image2Click() {
     Hide();

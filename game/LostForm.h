@@ -2,17 +2,20 @@
 
 #include "common/Difficulty.h"
 #include "toolkit/Form.h"
-#include "ui_Przegrales.h"
+
+#include <memory>
 
 struct GameTableRow;
 struct WindowFamily;
+class Ui_TLostForm;
 
 // Shown by the losing miss, which has already reset the game window; it only leads on.
-class TLostForm : public TForm, private Ui_TLostForm {
+class TLostForm : public TForm {
     Q_OBJECT
 
 public:
     explicit TLostForm(Difficulty difficulty);
+    ~TLostForm() override;
 
     void Image2Click();
     void Image3Click();
@@ -22,4 +25,5 @@ public:
 private:
     const GameTableRow& Row;
     const WindowFamily& Family;
+    std::unique_ptr<Ui_TLostForm> Layout;
 };

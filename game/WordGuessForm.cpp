@@ -1,4 +1,5 @@
 #include "game/WordGuessForm.h"
+#include "ui_Znam_haslo.h"
 
 #include "app/WindowFamilies.h"
 #include "game/GameForm.h"
@@ -16,17 +17,20 @@ constexpr int ScoredBoxes = 5;
 
 TWordGuessForm::TWordGuessForm(Difficulty difficulty)
     : Row(RowOf(difficulty)), Family(FamilyOf(difficulty)) {
-    setupUi(this);
+    Layout = std::make_unique<Ui_TWordGuessForm>();
+    Layout->setupUi(this);
     if (Row.GuessMaxLength > 0)
-        Edit1->setMaxLength(Row.GuessMaxLength);
-    Image1->OnClick = [this] { Image1Click(); };
-    Image2->OnClick = [this] { Image2Click(); };
+        Layout->Edit1->setMaxLength(Row.GuessMaxLength);
+    Layout->Image1->OnClick = [this] { Image1Click(); };
+    Layout->Image2->OnClick = [this] { Image2Click(); };
     SetFrame({TFrame::Fixed, Row.GuessIcons});
     SetOwner(Family.Game());
 }
 
+TWordGuessForm::~TWordGuessForm() = default;
+
 void TWordGuessForm::FormActivate() {
-    Edit1->setFocus();
+    Layout->Edit1->setFocus();
 }
 
 void TWordGuessForm::Image1Click() {
@@ -34,7 +38,7 @@ void TWordGuessForm::Image1Click() {
     const std::string_view word = game->CurrentWordText();
     const QString expected =
         QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size())).toLower();
-    if (Edit1->text() == expected) {
+    if (Layout->Edit1->text() == expected) {
         // Counted before the boxes are written, while the letters not yet guessed are empty.
         for (int number = 1; number <= ScoredBoxes && number <= game->BoxCount(); ++number)
             if (game->Box(number)->text().isEmpty())
@@ -47,11 +51,11 @@ void TWordGuessForm::Image1Click() {
     } else {
         Application->ShowMessage(QStringLiteral("Niestety. To nie jest poprawne hasło"));
     }
-    Edit1->clear();
+    Layout->Edit1->clear();
     Close();
 }
 
 void TWordGuessForm::Image2Click() {
-    Edit1->clear();
+    Layout->Edit1->clear();
     Close();
 }

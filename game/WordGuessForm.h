@@ -2,18 +2,21 @@
 
 #include "common/Difficulty.h"
 #include "toolkit/Form.h"
-#include "ui_Znam_haslo.h"
+
+#include <memory>
 
 struct GameTableRow;
 struct WindowFamily;
+class Ui_TWordGuessForm;
 
 // The whole-word guess beside a game window: it keeps no game state and judges the word that
 // is current when OK is clicked.
-class TWordGuessForm : public TForm, private Ui_TWordGuessForm {
+class TWordGuessForm : public TForm {
     Q_OBJECT
 
 public:
     explicit TWordGuessForm(Difficulty difficulty);
+    ~TWordGuessForm() override;
 
     void FormActivate() override;
     void Image1Click();
@@ -22,4 +25,5 @@ public:
 private:
     const GameTableRow& Row;
     const WindowFamily& Family;
+    std::unique_ptr<Ui_TWordGuessForm> Layout;
 };

@@ -1,4 +1,5 @@
 #include "scores/CongratulationsForm.h"
+#include "ui_Koniec.h"
 
 #include "app/Quellow.h"
 #include "app/WindowFamilies.h"
@@ -7,25 +8,28 @@
 #include "scores/ScoreWindows.h"
 
 TCongratulationsForm::TCongratulationsForm(Difficulty difficulty) : GameDifficulty(difficulty) {
-    setupUi(this);
+    Layout = std::make_unique<Ui_TCongratulationsForm>();
+    Layout->setupUi(this);
     const TScoreWindowsRow& row = ScoreWindows(difficulty);
     SetFrame(row.CongratulationsFrame);
     SetOwner(FamilyOf(difficulty).Game());
-    Image2->move(row.BannerLeft, Image2->y());
-    Image1->move(Image1->x(), row.FinishedTop);
-    Image3->setPicture(QString::fromUtf8(row.DifficultyPicture));
-    Image3->setAccessibleName(QString::fromUtf8(row.DifficultyLabel));
-    Image3->setGeometry(row.DifficultyPictureBox);
-    Label1->move(Label1->x(), row.NamePromptTop);
-    Edit1->move(Edit1->x(), row.NameBoxTop);
-    LimitToNameField(Edit1);
-    Image4->OnClick = [this] { Image4Click(); };
+    Layout->Image2->move(row.BannerLeft, Layout->Image2->y());
+    Layout->Image1->move(Layout->Image1->x(), row.FinishedTop);
+    Layout->Image3->setPicture(QString::fromUtf8(row.DifficultyPicture));
+    Layout->Image3->setAccessibleName(QString::fromUtf8(row.DifficultyLabel));
+    Layout->Image3->setGeometry(row.DifficultyPictureBox);
+    Layout->Label1->move(Layout->Label1->x(), row.NamePromptTop);
+    Layout->Edit1->move(Layout->Edit1->x(), row.NameBoxTop);
+    LimitToNameField(Layout->Edit1);
+    Layout->Image4->OnClick = [this] { Image4Click(); };
 }
+
+TCongratulationsForm::~TCongratulationsForm() = default;
 
 // The window goes once its score is saved: left standing, it would wait behind the main menu
 // for a game that has ended.
 void TCongratulationsForm::Image4Click() {
-    if (!SavedOrTold([this] { SaveScore(GameDifficulty, Edit1->text()); }))
+    if (!SavedOrTold([this] { SaveScore(GameDifficulty, Layout->Edit1->text()); }))
         return;
     Hide();
     Form1->Show();
@@ -33,5 +37,5 @@ void TCongratulationsForm::Image4Click() {
 }
 
 void TCongratulationsForm::FormActivate() {
-    Edit1->setFocus();
+    Layout->Edit1->setFocus();
 }

@@ -2,18 +2,23 @@
 
 #include "common/Difficulty.h"
 #include "toolkit/Form.h"
-#include "ui_Koniec.h"
+
+#include <memory>
+
+class Ui_TCongratulationsForm;
 
 // Shown beside the game window when its tenth level is done: takes a name and saves the score.
-class TCongratulationsForm : public TForm, private Ui_TCongratulationsForm {
+class TCongratulationsForm : public TForm {
     Q_OBJECT
 
 public:
     explicit TCongratulationsForm(Difficulty difficulty);
+    ~TCongratulationsForm() override;
 
     void Image4Click();
     void FormActivate() override;
 
 private:
     Difficulty GameDifficulty;
+    std::unique_ptr<Ui_TCongratulationsForm> Layout;
 };

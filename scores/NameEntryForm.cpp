@@ -1,20 +1,24 @@
 #include "scores/NameEntryForm.h"
+#include "ui_Zapisanie_wyniku.h"
 
 #include "scores/ScoreFiles.h"
 #include "scores/ScoreWindows.h"
 
 TNameEntryForm::TNameEntryForm(Difficulty difficulty) : GameDifficulty(difficulty) {
-    setupUi(this);
+    Layout = std::make_unique<Ui_TNameEntryForm>();
+    Layout->setupUi(this);
     SetFrame({TFrame::Fixed, biClose | biMinimize});
-    LimitToNameField(Edit1);
-    Image1->OnClick = [this] { Image1Click(); };
-    Image2->OnClick = [this] { Image2Click(); };
+    LimitToNameField(Layout->Edit1);
+    Layout->Image1->OnClick = [this] { Image1Click(); };
+    Layout->Image2->OnClick = [this] { Image2Click(); };
 }
+
+TNameEntryForm::~TNameEntryForm() = default;
 
 // A failed save returns or raises before the window is left, so the player keeps the name and
 // may try again.
 void TNameEntryForm::Image1Click() {
-    if (!SavedOrTold([this] { SaveScore(GameDifficulty, Edit1->text()); }))
+    if (!SavedOrTold([this] { SaveScore(GameDifficulty, Layout->Edit1->text()); }))
         return;
     Image2Click();
 }
@@ -27,5 +31,5 @@ void TNameEntryForm::Image2Click() {
 // The name box is the window's only control that takes keys; whatever was clicked last, typing
 // goes there.
 void TNameEntryForm::FormActivate() {
-    Edit1->setFocus();
+    Layout->Edit1->setFocus();
 }

@@ -2,14 +2,18 @@
 
 #include "common/Difficulty.h"
 #include "toolkit/Form.h"
-#include "ui_Zapisanie_wyniku.h"
+
+#include <memory>
+
+class Ui_TNameEntryForm;
 
 // Takes the player's name and saves the handed-off score under it.
-class TNameEntryForm : public TForm, private Ui_TNameEntryForm {
+class TNameEntryForm : public TForm {
     Q_OBJECT
 
 public:
     explicit TNameEntryForm(Difficulty difficulty);
+    ~TNameEntryForm() override;
 
     void Image1Click();
     void Image2Click();
@@ -17,4 +21,5 @@ public:
 
 private:
     Difficulty GameDifficulty;
+    std::unique_ptr<Ui_TNameEntryForm> Layout;
 };

@@ -1,14 +1,18 @@
 #include "scores/SaveQuestionForm.h"
+#include "ui_pytanie_o_zapisanie.h"
 
 #include "app/WindowFamilies.h"
 #include "scores/ScoreWindows.h"
 
 TSaveQuestionForm::TSaveQuestionForm(Difficulty difficulty) : GameDifficulty(difficulty) {
-    setupUi(this);
+    Layout = std::make_unique<Ui_TSaveQuestionForm>();
+    Layout->setupUi(this);
     SetFrame({TFrame::Fixed, biClose | biMinimize});
-    Image1->OnClick = [this] { Image1Click(); };
-    Image2->OnClick = [this] { Image2Click(); };
+    Layout->Image1->OnClick = [this] { Image1Click(); };
+    Layout->Image2->OnClick = [this] { Image2Click(); };
 }
+
+TSaveQuestionForm::~TSaveQuestionForm() = default;
 
 void TSaveQuestionForm::Image1Click() {
     FamilyOf(GameDifficulty).NameEntry()->Show();

@@ -2,18 +2,23 @@
 
 #include "common/Difficulty.h"
 #include "toolkit/Form.h"
-#include "ui_pytanie_o_zapisanie.h"
+
+#include <memory>
+
+class Ui_TSaveQuestionForm;
 
 // Asks, after a game window has been left, whether to save its score.
-class TSaveQuestionForm : public TForm, private Ui_TSaveQuestionForm {
+class TSaveQuestionForm : public TForm {
     Q_OBJECT
 
 public:
     explicit TSaveQuestionForm(Difficulty difficulty);
+    ~TSaveQuestionForm() override;
 
     void Image1Click();
     void Image2Click();
 
 private:
     Difficulty GameDifficulty;
+    std::unique_ptr<Ui_TSaveQuestionForm> Layout;
 };

@@ -1,4 +1,5 @@
 #include "scores/Wyniki.h"
+#include "ui_Wyniki.h"
 
 #include "app/Quellow.h"
 #include "scores/ScoreFiles.h"
@@ -14,12 +15,15 @@ constexpr const char* ColumnNames[] = {"Łatwy", "Średni", "Trudny"};
 } // namespace
 
 TForm9::TForm9() {
-    setupUi(this);
+    Layout = std::make_unique<Ui_TForm9>();
+    Layout->setupUi(this);
     SetFrame({TFrame::Fixed, biClose | biMinimize});
-    NameLabels = {
-        {{Label4, Label10, Label16}, {Label6, Label12, Label18}, {Label8, Label14, Label20}}};
-    ScoreLabels = {
-        {{Label5, Label11, Label17}, {Label7, Label13, Label19}, {Label9, Label15, Label21}}};
+    NameLabels = {{{Layout->Label4, Layout->Label10, Layout->Label16},
+                   {Layout->Label6, Layout->Label12, Layout->Label18},
+                   {Layout->Label8, Layout->Label14, Layout->Label20}}};
+    ScoreLabels = {{{Layout->Label5, Layout->Label11, Layout->Label17},
+                    {Layout->Label7, Layout->Label13, Layout->Label19},
+                    {Layout->Label9, Layout->Label15, Layout->Label21}}};
     // A name of thirty wide letters is wider than the room before its score; it is cut at the
     // score column rather than written over the score and the next column. The whole name
     // stays the label's text and shows as its hint.
@@ -34,8 +38,10 @@ TForm9::TForm9() {
             ScoreLabels[column][place]->setAccessibleDescription(where +
                                                                  QStringLiteral(", punkty"));
         }
-    Image5->OnClick = [this] { Image5Click(); };
+    Layout->Image5->OnClick = [this] { Image5Click(); };
 }
+
+TForm9::~TForm9() = default;
 
 void TForm9::FormActivate() {
     for (Difficulty difficulty : AllDifficulties) {

@@ -1,16 +1,20 @@
 #pragma once
 
 #include "toolkit/Form.h"
-#include "ui_Wyniki.h"
 
 #include <array>
+#include <memory>
+
+class TLabel;
+class Ui_TForm9;
 
 // The three best entries of every difficulty side by side, read afresh at each activation.
-class TForm9 : public TForm, private Ui_TForm9 {
+class TForm9 : public TForm {
     Q_OBJECT
 
 public:
     TForm9();
+    ~TForm9() override;
 
     void FormActivate() override;
     void FormClose() override;
@@ -21,6 +25,7 @@ private:
     using TColumns = std::array<std::array<TLabel*, 3>, 3>;
     TColumns NameLabels;
     TColumns ScoreLabels;
+    std::unique_ptr<Ui_TForm9> Layout;
 };
 
 extern TForm9* Form9;
