@@ -39,7 +39,7 @@ TEST_F(HighScoreFile, FillerIsDigitsZeroToEightFromTheGenerator) {
 
 TEST_F(HighScoreFile, EachDifficultyHasItsOwnFile) {
     struct Case {
-        Difficulty Level;
+        Difficulty GameDifficulty;
         const char* File;
         QByteArray Best;
     };
@@ -49,11 +49,11 @@ TEST_F(HighScoreFile, EachDifficultyHasItsOwnFile) {
         {Difficulty::Hard, "High3.txt", "Hard"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(HighScoreFileName(c.Level), c.File);
+        EXPECT_EQ(HighScoreFileName(c.GameDifficulty), c.File);
         WriteFile(c.File, TableBytes({{c.Best, "1"}, {"B", "2"}, {"C", "3"}}));
     }
     for (const Case& c : cases)
-        EXPECT_EQ(ReadHighScores(c.Level)[0].Name, c.Best);
+        EXPECT_EQ(ReadHighScores(c.GameDifficulty)[0].Name, c.Best);
 }
 
 // The widest entry there is must be read exactly, or the next entry's filler is skipped from

@@ -22,7 +22,7 @@ namespace {
 
 // The windows a score passes through in one difficulty.
 struct Family {
-    Difficulty Level;
+    Difficulty GameDifficulty;
     TGameForm* Game;
     TSaveQuestionForm* Question;
     TNameEntryForm* NameEntry;
@@ -44,7 +44,7 @@ const QByteArray Stored = TableBytes({{"A", "30"}, {"B", "20"}, {"C", "10"}});
 
 // Starts a game of the family from the main menu, as the player does, with that many points.
 void Play(const Family& family, int points) {
-    OpenGame(family.Level);
+    OpenGame(family.GameDifficulty);
     for (int i = 0; i < points; ++i)
         family.Game->AddPoint();
 }
@@ -209,7 +209,7 @@ TEST_P(FailedSaves, SayWhyWriteNothingAndStay) {
     if (failed.TableAfterwards.isNull())
         EXPECT_EQ(ReadFile(family.File), failed.Table);
     else
-        EXPECT_EQ(ReadHighScores(family.Level), ParseHighScores(failed.TableAfterwards));
+        EXPECT_EQ(ReadHighScores(family.GameDifficulty), ParseHighScores(failed.TableAfterwards));
 }
 
 const FailedSave FailedSaveTable[] = {
@@ -335,7 +335,7 @@ TEST_P(Congratulations, OkSavesEndsTheGameAndLeavesOnlyTheMainMenu) {
     family.Game->Box(1)->setText("X");
     Type(Control<TEdit>(family.Congratulations, "Edit1"), "Świętosław");
     Click(Control<TImage>(family.Congratulations, "Image4"));
-    EXPECT_EQ(ReadHighScores(family.Level),
+    EXPECT_EQ(ReadHighScores(family.GameDifficulty),
               Table({{ToCodePage("Świętosław"), points}, {"A", "30"}, {"B", "20"}}));
     EXPECT_EQ(VisibleCaptions(), QStringList{"Quellow"});
     EXPECT_EQ(Application->ActiveForm(), Form1);
@@ -349,7 +349,8 @@ TEST_P(Congratulations, EmptyNameIsStoredAsAnEmptyEntry) {
     const QByteArray points = FinishGame(family);
     Control<TEdit>(family.Congratulations, "Edit1")->clear();
     Click(Control<TImage>(family.Congratulations, "Image4"));
-    EXPECT_EQ(ReadHighScores(family.Level), Table({{"", points}, {"A", "30"}, {"B", "20"}}));
+    EXPECT_EQ(ReadHighScores(family.GameDifficulty),
+              Table({{"", points}, {"A", "30"}, {"B", "20"}}));
 }
 
 class FailedFinalSave : public ProgramFixture,
