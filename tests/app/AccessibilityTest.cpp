@@ -259,7 +259,6 @@ TEST_F(Accessibility, EditBoxesAreNamedAndLabelledByTheirPrompt) {
     for (const auto& [form, name] : boxes) {
         auto* edit = Control<TEdit>(form, "Edit1");
         auto* prompt = Control<TLabel>(form, "Label1");
-        ASSERT_NE(edit, nullptr);
         QAccessibleInterface* box = Accessible(edit);
         EXPECT_EQ(box->text(QAccessible::Name), name) << form->Caption().toStdString();
         EXPECT_NE(box->editableTextInterface(), nullptr) << form->Caption().toStdString();

@@ -261,8 +261,8 @@ using NameBox = EachDifficulty;
 
 TEST_P(NameBox, TakesNoNameMarkAndAtMostThirtyCharacters) {
     const Family family = FamilyOf(GetParam());
-    for (TEdit* box : {static_cast<TEdit*>(Control<TEdit>(family.NameEntry, "Edit1")),
-                       static_cast<TEdit*>(Control<TEdit>(family.Congratulations, "Edit1"))}) {
+    for (TEdit* box : {Control<TEdit>(family.NameEntry, "Edit1"),
+                       Control<TEdit>(family.Congratulations, "Edit1")}) {
         box->clear();
         Type(box, "Ala2Ola");
         EXPECT_EQ(box->text(), "AlaOla");
