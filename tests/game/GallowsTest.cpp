@@ -104,17 +104,12 @@ TEST_P(Gallows, MissAfterActivationStartsTheDrawingAgain) {
     EXPECT_EQ(ShownPieces(game), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Game, Gallows, testing::ValuesIn(AllDifficulties), DifficultyName);
+INSTANTIATE_TEST_SUITE_P(Game, Gallows, testing::ValuesIn(AllDifficulties), CaseName());
 
-struct LostRoute {
-    const char* Name;
+struct LostRoute : NamedCase {
     TImage* (*Button)(TLostForm*); // none: the close box
     TForm* (*Shown)(const DifficultyWindows&);
 };
-
-void PrintTo(const LostRoute& route, std::ostream* os) {
-    *os << route.Name;
-}
 
 using LostWindow = EachDifficultyAnd<LostRoute>;
 
@@ -152,6 +147,6 @@ const LostRoute LostRoutes[] = {
 INSTANTIATE_TEST_SUITE_P(Game, LostWindow,
                          testing::Combine(testing::ValuesIn(AllDifficulties),
                                           testing::ValuesIn(LostRoutes)),
-                         DifficultyAndWayName<LostRoute>);
+                         CaseName());
 
 } // namespace

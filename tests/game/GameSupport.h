@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NamedCase.h"
 #include "ProgramFixture.h"
 
 #include "common/Difficulty.h"
@@ -61,16 +62,7 @@ void SolveByKeys(TGameForm* game);
 // Parameterised game tests run once per difficulty.
 class EachDifficulty : public ProgramFixture, public testing::WithParamInterface<Difficulty> {};
 
-inline std::string DifficultyName(const testing::TestParamInfo<Difficulty>& info) {
-    return NameOf(info.param);
-}
-
-// Tests run once per difficulty and way, a way being any struct with a Name.
+// Tests run once per difficulty and way, a way being a row of a table of cases.
 template <class Way>
 class EachDifficultyAnd : public ProgramFixture,
                           public testing::WithParamInterface<std::tuple<Difficulty, Way>> {};
-
-template <class Way>
-std::string DifficultyAndWayName(const testing::TestParamInfo<std::tuple<Difficulty, Way>>& info) {
-    return std::string(NameOf(std::get<0>(info.param))) + std::get<1>(info.param).Name;
-}

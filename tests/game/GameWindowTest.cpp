@@ -169,19 +169,14 @@ TEST_P(GameWindow, OnlyTheEasyButtonResetsThePoints) {
     EXPECT_EQ(PointsLabel(game)->text(), QString::number(expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Game, GameWindow, testing::ValuesIn(AllDifficulties), DifficultyName);
+INSTANTIATE_TEST_SUITE_P(Game, GameWindow, testing::ValuesIn(AllDifficulties), CaseName());
 
 // Every way from a game to a save leaves that game's points in the hand-off, replacing
 // whatever an earlier game left there.
-struct HandOffWay {
-    const char* Name;
+struct HandOffWay : NamedCase {
     std::function<void(const DifficultyWindows&)> Leave;
     bool KeepsPoints;
 };
-
-void PrintTo(const HandOffWay& way, std::ostream* os) {
-    *os << way.Name;
-}
 
 using HandOff = EachDifficultyAnd<HandOffWay>;
 
@@ -219,7 +214,7 @@ const HandOffWay HandOffWays[] = {
 INSTANTIATE_TEST_SUITE_P(Game, HandOff,
                          testing::Combine(testing::ValuesIn(AllDifficulties),
                                           testing::ValuesIn(HandOffWays)),
-                         DifficultyAndWayName<HandOffWay>);
+                         CaseName());
 
 using HandOffText = ProgramFixture;
 

@@ -8,8 +8,7 @@
 namespace {
 
 // A fresh board of one word, the keys typed at the game window, and what the board shows then.
-struct KeyCase {
-    const char* Name;
+struct KeyCase : NamedCase {
     Difficulty GameDifficulty;
     int Word;
     QString Keys;
@@ -18,10 +17,6 @@ struct KeyCase {
     int Pieces;
     QString LevelText = "1";
 };
-
-void PrintTo(const KeyCase& c, std::ostream* os) {
-    *os << c.Name;
-}
 
 class KeyPress : public ProgramFixture, public testing::WithParamInterface<KeyCase> {};
 
@@ -143,8 +138,7 @@ const KeyCase KeyCases[] = {
      "2"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Game, KeyPress, testing::ValuesIn(KeyCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Game, KeyPress, testing::ValuesIn(KeyCases), CaseName());
 
 using KeyHandler = ProgramFixture;
 

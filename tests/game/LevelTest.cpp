@@ -82,7 +82,7 @@ TEST_P(Completion, EveryWordOfTheTableIsSolvedByItsLettersOnce) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Game, Completion, testing::ValuesIn(AllDifficulties), DifficultyName);
+INSTANTIATE_TEST_SUITE_P(Game, Completion, testing::ValuesIn(AllDifficulties), CaseName());
 
 using NextWord = ProgramFixture;
 
@@ -110,18 +110,13 @@ TEST_F(NextWord, WindowsCreatedInOneSecondStartWithTheSameWordFromTheClock) {
 }
 
 // One draw from a list of used words: which number it gives and the list it leaves.
-struct DrawCase {
-    const char* Name;
+struct DrawCase : NamedCase {
     std::time_t Clock;
     int FirstGenerated; // -1: the C run-time generator, seeded with the clock
     UsedWordList Before;
     int Drawn;
     UsedWordList After;
 };
-
-void PrintTo(const DrawCase& c, std::ostream* os) {
-    *os << c.Name;
-}
 
 // The draws fix the clock and the generator; whatever a draw does, the next test gets them back.
 class FixedRuntime : public testing::Test {
@@ -170,8 +165,7 @@ const DrawCase DrawCases[] = {
     {"CountOutsideTheSlotsStartsAfresh", Clock, 4, {{1, 2}, -3}, 5, {{5}, 1}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Game, WordDraw, testing::ValuesIn(DrawCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Game, WordDraw, testing::ValuesIn(DrawCases), CaseName());
 
 // Twenty-six draws in one second: each avoids the numbers its list holds, and the list never
 // holds a number twice.

@@ -25,16 +25,11 @@ QString LowerWord(TGameForm* game) {
 }
 
 // Which boxes show their letter before the guess ('x') and the points the guess adds.
-struct PointCase {
-    const char* Name;
+struct PointCase : NamedCase {
     Difficulty GameDifficulty;
     const char* Shown;
     int Gain;
 };
-
-void PrintTo(const PointCase& c, std::ostream* os) {
-    *os << c.Name;
-}
 
 class WholeWordPoints : public ProgramFixture, public testing::WithParamInterface<PointCase> {};
 
@@ -72,17 +67,11 @@ const PointCase PointCases[] = {
     {"HardLastTwoShownStillEarnsFive", Difficulty::Hard, "_____xx", 5},
 };
 
-INSTANTIATE_TEST_SUITE_P(Game, WholeWordPoints, testing::ValuesIn(PointCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Game, WholeWordPoints, testing::ValuesIn(PointCases), CaseName());
 
-struct Refusal {
-    const char* Name;
+struct Refusal : NamedCase {
     QString Text;
 };
-
-void PrintTo(const Refusal& r, std::ostream* os) {
-    *os << r.Name;
-}
 
 class WholeWordRefusal : public ProgramFixture, public testing::WithParamInterface<Refusal> {};
 
@@ -121,8 +110,7 @@ const Refusal Refusals[] = {
     {"OtherWord", "radio"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Game, WholeWordRefusal, testing::ValuesIn(Refusals),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Game, WholeWordRefusal, testing::ValuesIn(Refusals), CaseName());
 
 using WholeWordDialog = ProgramFixture;
 
