@@ -55,13 +55,12 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(previous);
     StartupMessages.clear();
     fontConfiguration.join();
-    // Taking the score folder's lock waits for the disk, and the icon is decoded from its files;
-    // neither needs a window, so both go on while the windows are made. Not before the
-    // application object exists: making it sets up the locale, which no other thread may use
-    // meanwhile.
-    auto scoreFolder = std::async(std::launch::async, CheckScoreFolder);
+    // The score folder's check and the icon's decoding run once the windows are made, on this
+    // thread: on threads beside the making of the windows they gained nothing measurable, and
+    // a start-up under the sanitizers now and then never showed its window with them.
+    auto scoreFolder = std::async(std::launch::deferred, CheckScoreFolder);
     LoadResources();
-    auto icon = std::async(std::launch::async, &TApplication::DecodeIcon);
+    auto icon = std::async(std::launch::deferred, &TApplication::DecodeIcon);
     // Lets the desktop match the windows with the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("pl.wradolenka.Wradolenka"));
 

@@ -1,9 +1,7 @@
 #include "toolkit/Application.h"
 
 #include "toolkit/Accessible.h"
-#include "toolkit/Controls.h"
 #include "toolkit/Form.h"
-#include "toolkit/Pictures.h"
 
 #include <QApplication>
 #include <QFont>
@@ -103,13 +101,6 @@ void TApplication::SetTitle(const QString& title) {
 void TApplication::Register(TForm* form, std::function<void()> forget) {
     if (Main == nullptr) {
         Main = form;
-        // The main form is shown first: its pictures are decoded while the other forms are made.
-        QStringList pictures;
-        for (const TImage* image : form->findChildren<TImage*>()) {
-            if (!image->Picture().isEmpty())
-                pictures.append(image->Picture());
-        }
-        Pictures::Prefetch(pictures);
     }
     AllForms.push_back(form);
     ForgetGlobals.push_back(std::move(forget));

@@ -1,13 +1,12 @@
 #include "toolkit/Pictures.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
-#include <QStringList>
 
 #include <csetjmp>
 #include <cstdio>
-#include <future>
 
 #include <jpeglib.h>
 
@@ -33,7 +32,7 @@ QByteArray ReadResource(const QString& path) {
     return file.readAll();
 }
 
-QImage Load(const QString& name, qreal scale) {
+QPixmap Load(const QString& name, qreal scale) {
     const QString suffix = scale > 1 ? QStringLiteral("@2x") : QString();
     const QString base = QStringLiteral(":/pictures/") + name + suffix;
     QImage image;
@@ -41,55 +40,29 @@ QImage Load(const QString& name, qreal scale) {
         image = DecodeJpeg(jpeg);
     else if (const QByteArray png = ReadResource(base + ".png"); !png.isEmpty())
         image = QImage::fromData(png, "PNG");
-    image.setDevicePixelRatio(scale > 1 ? 2.0 : 1.0);
-    return image;
-}
-
-// Drawn at the display's own scale. At 1 and 2 a drawn set fits pixel for pixel; any other scale
-// is made from the nearest set above it, resampled smoothly once here, because the painter would
-// otherwise stretch it pixel by pixel. Images only, so that it may run on any thread.
-QImage ImageAtScale(const QString& name, qreal scale) {
-    QImage image = Load(name, scale);
-    if (image.isNull() && scale > 1)
-        image = Load(name, 1.0);
-    if (image.isNull() || qFuzzyCompare(scale, image.devicePixelRatio()))
-        return image;
-    const QSizeF logical = image.deviceIndependentSize();
-    const QSize device(qRound(logical.width() * scale), qRound(logical.height() * scale));
-    QImage scaled = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    scaled.setDevicePixelRatio(scale);
-    return scaled;
-}
-
-QString Key(const QString& name, qreal scale) {
-    return name + QLatin1Char('@') + QString::number(scale);
-}
-
-qreal DisplayScale() {
-    return qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0;
-}
-
-// Pictures being decoded ahead of their first paint, by key.
-std::future<QHash<QString, QImage>>& Decoding() {
-    static std::future<QHash<QString, QImage>> decoding;
-    return decoding;
+    if (image.isNull())
+        return {};
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    pixmap.setDevicePixelRatio(scale > 1 ? 2.0 : 1.0);
+    return pixmap;
 }
 
 } // namespace
 
+// Drawn at the display's own scale. At 1 and 2 a drawn set fits pixel for pixel; any other scale
+// is made from the nearest set above it, resampled smoothly once here, because the painter would
+// otherwise stretch it pixel by pixel.
 QPixmap AtScale(const QString& name, qreal scale) {
-    const QImage image = ImageAtScale(name, scale);
-    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
-}
-
-void Prefetch(const QStringList& names) {
-    const qreal scale = DisplayScale();
-    Decoding() = std::async(std::launch::async, [names, scale] {
-        QHash<QString, QImage> images;
-        for (const QString& name : names)
-            images.insert(Key(name, scale), ImageAtScale(name, scale));
-        return images;
-    });
+    QPixmap pixmap = Load(name, scale);
+    if (pixmap.isNull() && scale > 1)
+        pixmap = Load(name, 1.0);
+    if (pixmap.isNull() || qFuzzyCompare(scale, pixmap.devicePixelRatio()))
+        return pixmap;
+    const QSizeF logical = pixmap.deviceIndependentSize();
+    const QSize device(qRound(logical.width() * scale), qRound(logical.height() * scale));
+    QPixmap scaled = pixmap.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(scale);
+    return scaled;
 }
 
 QImage DecodeJpeg(const QByteArray& data) {
@@ -133,17 +106,9 @@ const QPixmap& Get(const QString& name) {
         });
     }
     QHash<QString, QPixmap>& cache = *pictures;
-    const qreal scale = DisplayScale();
-    const QString key = Key(name, scale);
+    const qreal scale = qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0;
+    const QString key = name + QLatin1Char('@') + QString::number(scale);
     auto it = cache.find(key);
-    if (it == cache.end() && Decoding().valid()) {
-        const QHash<QString, QImage> decoded = Decoding().get();
-        for (auto image = decoded.begin(); image != decoded.end(); ++image) {
-            if (!image->isNull())
-                cache.insert(image.key(), QPixmap::fromImage(*image));
-        }
-        it = cache.find(key);
-    }
     if (it == cache.end())
         it = cache.insert(key, AtScale(name, scale));
     return *it;

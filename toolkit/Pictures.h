@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
-#include <QStringList>
 
 namespace Pictures {
 
@@ -13,10 +12,6 @@ namespace Pictures {
 // size is used; at any other scale but 1, the nearest drawn size resampled smoothly.
 // An unknown name gives a null pixmap.
 const QPixmap& Get(const QString& name);
-
-// Starts decoding the named pictures on another thread, so that the first window's pictures
-// are ready by the time it is painted instead of being decoded then.
-void Prefetch(const QStringList& names);
 
 // The picture of that name for a display at `scale`, made anew each call.
 QPixmap AtScale(const QString& name, qreal scale);
