@@ -19,8 +19,8 @@ TScoreFolderCheck CheckScoreFolder() {
     return {CodePageAvailable(), std::move(lock)};
 }
 
-std::unique_ptr<QLockFile> OpenScoreFolder(std::future<TScoreFolderCheck> checking) {
-    TScoreFolderCheck folder = checking.valid() ? checking.get() : CheckScoreFolder();
+std::unique_ptr<QLockFile> OpenScoreFolder() {
+    TScoreFolderCheck folder = CheckScoreFolder();
     std::unique_ptr<QLockFile> lock = std::move(folder.Lock);
     if (!folder.CodePageAvailable) {
         Application->ShowMessage(QStringLiteral(

@@ -2,7 +2,6 @@
 
 #include <QLockFile>
 
-#include <future>
 #include <memory>
 
 struct TScoreFolderCheck {
@@ -11,12 +10,10 @@ struct TScoreFolderCheck {
 };
 
 // Checks the code page of the score files and tries the lock of the working directory as a
-// score folder. It shows nothing and touches no window, so start-up runs it on another thread
-// while the windows are made, and the wait for the disk costs the player nothing.
+// score folder; shows nothing.
 TScoreFolderCheck CheckScoreFolder();
 
 // Makes the working directory this copy's score folder: one running copy per folder, so that
 // two copies never overwrite each other's hand-off or table. Null, after telling the player
-// why, when the game must not run here; the lock is held as long as the result lives. The check
-// is the one under way, when start-up began it early.
-std::unique_ptr<QLockFile> OpenScoreFolder(std::future<TScoreFolderCheck> checking = {});
+// why, when the game must not run here; the lock is held as long as the result lives.
+std::unique_ptr<QLockFile> OpenScoreFolder();

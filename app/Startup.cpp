@@ -26,7 +26,7 @@
 
 #include <QtGlobal>
 
-void LoadResources() {
+static void LoadResources() {
     Q_INIT_RESOURCE(pictures);
     Q_INIT_RESOURCE(icons);
 }

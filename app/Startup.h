@@ -7,6 +7,3 @@ class TApplication;
 // benchmarks start the program through this one function; a message sink or a fixed clock is
 // set before it, since the windows' creation handlers already draw and may report.
 void StartProgram(TApplication& application);
-
-// Makes the embedded pictures and icons readable; StartProgram does it too, and again is harmless.
-void LoadResources();

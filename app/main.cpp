@@ -9,7 +9,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <future>
 #include <thread>
 #include <unistd.h>
 
@@ -55,22 +54,15 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(previous);
     StartupMessages.clear();
     fontConfiguration.join();
-    // The score folder's check and the icon's decoding run once the windows are made, on this
-    // thread: on threads beside the making of the windows they gained nothing measurable, and
-    // a start-up under the sanitizers now and then never showed its window with them.
-    auto scoreFolder = std::async(std::launch::deferred, CheckScoreFolder);
-    LoadResources();
-    auto icon = std::async(std::launch::deferred, &TApplication::DecodeIcon);
     // Lets the desktop match the windows with the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("pl.wradolenka.Wradolenka"));
 
     TApplication application;
     try {
         StartProgram(application);
-        const std::unique_ptr<QLockFile> scoreFolderLock = OpenScoreFolder(std::move(scoreFolder));
+        const std::unique_ptr<QLockFile> scoreFolderLock = OpenScoreFolder();
         if (!scoreFolderLock)
             return 1;
-        Application->SetIcon(icon.get());
         return Application->Run();
     } catch (const Exception& error) {
         Application->ShowException(error);

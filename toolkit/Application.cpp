@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QImage>
+#include <QList>
 #include <QMessageBox>
 #include <QPalette>
 #include <QPixmap>
@@ -53,7 +55,7 @@ static QPalette FixedPalette() {
     return palette;
 }
 
-QList<QImage> TApplication::DecodeIcon() {
+static QList<QImage> DecodeIcon() {
     QList<QImage> sizes;
     for (const char* size : {"48", "64", "128", "256"}) {
         QImage image(QStringLiteral(":/icons/wradolenka-%1.png").arg(QLatin1String(size)));
@@ -112,13 +114,10 @@ int TApplication::Run() {
         return 0;
     // Window managers that do not look the program up in the desktop entry take the icon from
     // the windows themselves.
-    if (Icon.isEmpty())
-        Icon = DecodeIcon();
     QIcon icon;
-    for (const QImage& size : std::as_const(Icon))
+    for (const QImage& size : DecodeIcon())
         icon.addPixmap(QPixmap::fromImage(size));
     QApplication::setWindowIcon(icon);
-    Icon.clear();
     Main->Show();
     QApplication::exec();
     return 0;

@@ -3,8 +3,6 @@
 #include "toolkit/Activation.h"
 #include "toolkit/Exception.h"
 
-#include <QImage>
-#include <QList>
 #include <QString>
 
 #include <exception>
@@ -41,10 +39,6 @@ public:
         Register(form, [&global] { global = nullptr; });
     }
 
-    // The program's icon, decoded in every size. It touches no window, so start-up may decode
-    // it on another thread and hand it over before Run.
-    static QList<QImage> DecodeIcon();
-    void SetIcon(QList<QImage> sizes) { Icon = std::move(sizes); }
     int Run();
     void Terminate();
     bool Terminated() const { return Ending; }
@@ -76,7 +70,6 @@ private:
     void KeepAWindow();
 
     QString TitleText;
-    QList<QImage> Icon;
     TForm* Main = nullptr;
     TForm* Active = nullptr;
     TActivationRule WindowSystem;
