@@ -15,7 +15,7 @@ ensure_packages() {
 
 # To build and run the game (make for a plain configure, Ninja for the scripts' presets).
 BUILD_PACKAGES=(cmake make ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
-                libjpeg-dev libfontconfig-dev fonts-liberation2)
+                libfontconfig-dev fonts-liberation2)
 # To build and run the tests and benchmarks as well.
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick python3
                libx11-dev libxtst-dev desktop-file-utils appstream dpkg-dev strace util-linux

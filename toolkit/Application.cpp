@@ -2,6 +2,7 @@
 
 #include "toolkit/Accessible.h"
 #include "toolkit/Form.h"
+#include "toolkit/Pictures.h"
 
 #include <QApplication>
 #include <QFont>
@@ -58,7 +59,8 @@ static QPalette FixedPalette() {
 static QList<QImage> DecodeIcon() {
     QList<QImage> sizes;
     for (const char* size : {"48", "64", "128", "256"}) {
-        QImage image(QStringLiteral(":/icons/wradolenka-%1.png").arg(QLatin1String(size)));
+        QImage image =
+            Pictures::ReadPng(QStringLiteral(":/icons/wradolenka-%1.png").arg(QLatin1String(size)));
         if (!image.isNull())
             sizes.append(std::move(image));
     }

@@ -13,10 +13,11 @@ namespace Pictures {
 // An unknown name gives a null pixmap.
 const QPixmap& Get(const QString& name);
 
+// The PNG at that path, read without loading Qt's image plugins; a missing or damaged file gives
+// a null image.
+QImage ReadPng(const QString& path);
+
 // The picture of that name for a display at `scale`, made anew each call.
 QPixmap AtScale(const QString& name, qreal scale);
-
-// Decodes a baseline or progressive JPEG; a damaged or non-JPEG input gives a null image.
-QImage DecodeJpeg(const QByteArray& data);
 
 } // namespace Pictures

@@ -1,9 +1,9 @@
-// Draws every picture of Wradolenka and writes each at scale 1 (name.jpg)
-// and, drawn again at double resolution, at scale 2 (name@2x.jpg).
+// Draws every picture of Wradolenka and writes each at scale 1 (name.png)
+// and, drawn again at double resolution, at scale 2 (name@2x.png). PNG keeps
+// the edges of small text exact and lets the game decode with Qt alone.
 // Usage: draw-pictures <output-dir>
 
 #include <QDir>
-#include <QFile>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -16,8 +16,6 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-
-#include <jpeglib.h>
 
 namespace {
 
@@ -43,8 +41,8 @@ QFont MakeFont(int pixelSize, bool bold) {
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     // Full hinting snaps stems to the pixel grid, which keeps the small
-    // button captions sharp; grayscale only, because colour fringes from
-    // subpixel rendering turn into smudges after JPEG compression.
+    // button captions sharp; grayscale only, because the colour fringes of
+    // subpixel rendering suit one screen's subpixel order and no other.
     font.setHintingPreference(QFont::PreferFullHinting);
     font.setStyleStrategy(
         QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
@@ -427,51 +425,9 @@ QImage DrawCredits(int scale) {
 
 // ---------------------------------------------------------------- output
 
-// libjpeg directly rather than Qt's image plugin: the plugin always
-// subsamples chroma, which blurs the coloured edges of small text.
-// libjpeg's default error handler prints the reason and exits, which is
-// the right outcome for a generator run by hand.
-bool WriteJpeg(const QImage& image, const QString& path) {
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
-    if (!file)
-        return false;
-
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    jpeg_stdio_dest(&info, file);
-    info.image_width = JDIMENSION(rgb.width());
-    info.image_height = JDIMENSION(rgb.height());
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 95, TRUE);
-    for (int component = 0; component < info.num_components; ++component) {
-        info.comp_info[component].h_samp_factor = 1;
-        info.comp_info[component].v_samp_factor = 1;
-    }
-    info.optimize_coding = TRUE;
-
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(int(info.next_scanline)));
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    return std::fclose(file) == 0;
-}
-
 class Writer {
 public:
     explicit Writer(const QDir& directory) : Directory(directory) {}
-
-    void Jpeg(const QString& name, int scale, const QImage& image) {
-        Record(FileName(name, scale, "jpg"),
-               [&](const QString& path) { return WriteJpeg(image, path); });
-    }
 
     void Png(const QString& name, int scale, const QImage& image) {
         Record(FileName(name, scale, "png"),
@@ -531,15 +487,15 @@ int main(int argc, char* argv[]) {
     for (const int scale : {1, 2}) {
         const int buttonFontSize = ButtonFontSize(scale);
         for (const ButtonPicture& button : Buttons)
-            writer.Jpeg(button.Name, scale,
-                        DrawButton(QString::fromUtf8(button.Label), scale, buttonFontSize));
+            writer.Png(button.Name, scale,
+                       DrawButton(QString::fromUtf8(button.Label), scale, buttonFontSize));
         for (const BannerPicture& banner : Banners)
-            writer.Jpeg(banner.Name, scale, DrawBanner(banner, scale));
+            writer.Png(banner.Name, scale, DrawBanner(banner, scale));
         for (int index = 0; index < int(Pieces.size()); ++index)
-            writer.Jpeg(QStringLiteral("piece_") + Pieces[index].Name, scale,
-                        DrawPiece(index, scale));
+            writer.Png(QStringLiteral("piece_") + Pieces[index].Name, scale,
+                       DrawPiece(index, scale));
         writer.Png(QStringLiteral("logo"), scale, DrawLogo(scale));
-        writer.Jpeg(QStringLiteral("credits"), scale, DrawCredits(scale));
+        writer.Png(QStringLiteral("credits"), scale, DrawCredits(scale));
     }
     return writer.Failed() ? 1 : 0;
 }

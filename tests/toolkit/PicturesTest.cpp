@@ -1,8 +1,5 @@
 #include "toolkit/Pictures.h"
 
-#include <QBuffer>
-#include <QFile>
-
 #include <gtest/gtest.h>
 
 // The pictures are embedded in the windows library; the resource loader must be named outside
@@ -13,7 +10,7 @@ static void LoadPictures() {
 
 namespace {
 
-TEST(Pictures, DecodesAnEmbeddedJpegAtItsSize) {
+TEST(Pictures, DecodesAnEmbeddedPictureAtItsSize) {
     LoadPictures();
     const QPixmap& button = Pictures::Get("nowa_gra");
     ASSERT_FALSE(button.isNull());
@@ -31,42 +28,16 @@ TEST(Pictures, UnknownNameGivesNoPicture) {
     EXPECT_TRUE(Pictures::Get("no_such_picture").isNull());
 }
 
-TEST(Pictures, DamagedJpegGivesANullImageNotACrash) {
-    LoadPictures();
-    QFile file(":/pictures/nowa_gra.jpg");
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray good = file.readAll();
-    const QByteArray cases[] = {
-        QByteArray(),
-        QByteArray("not a jpeg at all"),
-        good.left(good.size() / 3),
-        good.left(200),
-    };
-    for (const QByteArray& data : cases) {
-        const QImage image = Pictures::DecodeJpeg(data);
-        // A cut file may still give an image (libjpeg pads it); what matters is no crash and
-        // never a picture of the wrong size.
-        if (!image.isNull()) {
-            EXPECT_EQ(image.size(), QSize(142, 32));
-        }
-    }
-    EXPECT_TRUE(Pictures::DecodeJpeg("not a jpeg at all").isNull());
-}
-
 } // namespace
 
 // Scaled displays: at 1 and 2 a drawn set is used pixel for pixel; at any scale between, the
 // picture is resampled smoothly to the display's own pixels, never stretched pixel by pixel.
 TEST(Pictures, EveryScaleGetsPicturesAtItsOwnPixels) {
     LoadPictures();
-    const QImage drawn1 = Pictures::DecodeJpeg([] {
-        QFile file(":/pictures/nowa_gra.jpg");
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }());
-    const QImage drawn2 = Pictures::DecodeJpeg([] {
-        QFile file(":/pictures/nowa_gra@2x.jpg");
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }());
+    const QImage drawn1 =
+        QImage(":/pictures/nowa_gra.png", "PNG").convertToFormat(QImage::Format_RGB888);
+    const QImage drawn2 =
+        QImage(":/pictures/nowa_gra@2x.png", "PNG").convertToFormat(QImage::Format_RGB888);
     ASSERT_FALSE(drawn1.isNull());
     ASSERT_FALSE(drawn2.isNull());
     const std::pair<qreal, QSize> cases[] = {
