@@ -3,9 +3,11 @@
 #include "toolkit/Exception.h"
 
 #include <QHash>
-#include <QStringDecoder>
 
 #include <array>
+#include <cstddef>
+
+#include <iconv.h>
 
 QString IntToStr(int value) {
     return QString::number(value);
@@ -24,32 +26,39 @@ namespace {
 
 constexpr char32_t Undefined = 0xFFFFFFFF;
 
-// The code page's 256 characters, decoded once by Qt's converter. Its five unused bytes come
-// back as C1 control characters, which no name ever holds; they count as undefined, so that
-// they read as "?" and nothing is ever written as them.
+// The code page's 256 characters, decoded once by the C library's converter: Qt's would bring in
+// ICU and about a megabyte of its tables for this one table. Its five unused bytes count as
+// undefined, as does any byte a converter gives back as a C1 control character, which no name
+// ever holds; they read as "?" and nothing is ever written as them.
 struct CodePage {
     std::array<char32_t, 256> Decode{};
     QHash<char32_t, unsigned char> Encode;
     bool Available = false;
 
     CodePage() {
-        QStringDecoder decoder("windows-1250");
-        Available = decoder.isValid();
-        QByteArray everyByte(256, Qt::Uninitialized);
         for (int byte = 0; byte < 256; ++byte)
-            everyByte[byte] = static_cast<char>(byte);
-        const QList<uint> decoded =
-            Available ? QString(decoder.decode(everyByte)).toUcs4() : QList<uint>();
-        Available = Available && !decoder.hasError() && decoded.size() == 256;
-        for (int byte = 0; byte < 256; ++byte) {
             Decode[byte] = byte < 0x80 ? static_cast<char32_t>(byte) : Undefined;
-            if (byte < 0x80 || !Available)
+        const iconv_t converter = iconv_open("UTF-32LE", "WINDOWS-1250");
+        Available = converter != reinterpret_cast<iconv_t>(-1);
+        for (int byte = 0x80; Available && byte < 256; ++byte) {
+            char in = static_cast<char>(byte);
+            std::array<unsigned char, 4> out{};
+            char* inNext = &in;
+            char* outNext = reinterpret_cast<char*>(out.data());
+            std::size_t inLeft = 1;
+            std::size_t outLeft = out.size();
+            if (iconv(converter, &inNext, &inLeft, &outNext, &outLeft) ==
+                    static_cast<std::size_t>(-1) ||
+                outLeft != 0)
                 continue;
-            const char32_t c = decoded[byte];
+            const char32_t c =
+                out[0] | out[1] << 8 | out[2] << 16 | static_cast<char32_t>(out[3]) << 24;
             if (c >= 0x80 && c < 0xA0)
                 continue;
             Decode[byte] = c;
         }
+        if (Available)
+            iconv_close(converter);
         for (int byte = 255; byte >= 0; --byte)
             if (Decode[byte] != Undefined)
                 Encode.insert(Decode[byte], static_cast<unsigned char>(byte));

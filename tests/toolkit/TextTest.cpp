@@ -75,8 +75,9 @@ TEST(CodePage, EveryUsedByteComesBackUnchanged) {
     for (int byte = 0; byte < 256; ++byte) {
         const QByteArray bytes(1, static_cast<char>(byte));
         const QString text = FromCodePage(bytes);
-        if (text != "?")
+        if (text != "?") {
             EXPECT_EQ(ToCodePage(text), bytes) << byte;
+        }
     }
 }
 
