@@ -58,7 +58,11 @@ static QPalette FixedPalette() {
 
 static QList<QImage> DecodeIcon() {
     QList<QImage> sizes;
-    for (const char* size : {"48", "64", "128", "256"}) {
+    // Up to what a task bar or window switcher shows at twice the usual scale. Every size goes
+    // over the wire to the window system for every window, and the 256 alone cost more at
+    // start-up than all the others together; desktops that show icons that large take them from
+    // the installed desktop entry.
+    for (const char* size : {"48", "64", "128"}) {
         QImage image =
             Pictures::ReadPng(QStringLiteral(":/icons/wradolenka-%1.png").arg(QLatin1String(size)));
         if (!image.isNull())
@@ -117,8 +121,8 @@ int TApplication::Run() {
     // Window managers that do not look the program up in the desktop entry take the icon from
     // the windows themselves.
     QIcon icon;
-    for (const QImage& size : DecodeIcon())
-        icon.addPixmap(QPixmap::fromImage(size));
+    for (QImage& size : DecodeIcon())
+        icon.addPixmap(QPixmap::fromImage(std::move(size)));
     QApplication::setWindowIcon(icon);
     Main->Show();
     QApplication::exec();
