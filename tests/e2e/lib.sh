@@ -240,22 +240,17 @@ e2e_x() {
     "$E2E_PYTHON" "$E2E_LIB_DIR/xwin.py" "$action" "$id" "$@" || e2e_fail "$action failed"
 }
 
-# Every close box of the program makes its window go (hidden, or the program ended). A close
-# message that reaches a window within about a second of its showing is now and then dropped
-# inside Qt before any close event is made (seen as an X client message with no close event
-# after it); as a player clicks again, it is then sent again, and said so in the test's output.
+# Every close box of the program makes its window go (hidden, or the program ended), at the
+# first press.
 e2e_close() {
-    local id attempt
+    local id
     id=$(e2e_window "$1")
-    for attempt in 1 2 3 4 5; do
-        e2e_x close "$1"
-        for _ in $(seq 1 40); do
-            xdotool search --onlyvisible --pid "$E2E_PID" --name '' 2>/dev/null | grep -qx "$id" ||
-                return 0
-            kill -0 "$E2E_PID" 2>/dev/null || return 0
-            sleep 0.05
-        done
-        echo "close box of \"$1\" had no effect; sending it again" >&2
+    e2e_x close "$1"
+    for _ in $(seq 1 100); do
+        xdotool search --onlyvisible --pid "$E2E_PID" --name '' 2>/dev/null | grep -qx "$id" ||
+            return 0
+        kill -0 "$E2E_PID" 2>/dev/null || return 0
+        sleep 0.05
     done
     e2e_fail "the close box of \"$1\" had no effect"
 }

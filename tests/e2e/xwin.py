@@ -37,7 +37,9 @@ def close(d, window):
                                              client_type=d.intern_atom("WM_PROTOCOLS"),
                                              data=(32, [delete, X.CurrentTime, 0, 0, 0]))
         window.send_event(event, event_mask=X.NoEventMask)
-    d.flush()
+    # A round trip, not a flush: the connection is closed right after, and a request still
+    # queued at the server when its client goes can be dropped with the client.
+    d.sync()
 
 
 def above(d, window, below):
