@@ -1,5 +1,10 @@
 # Installs the Debian packages the project needs that are missing; sourced by the other scripts.
+# Everything it and apt say goes to standard error: a script's standard output stays its answer
+# (scripts/package.sh prints only the path of the package it built).
 ensure_packages() {
+    _ensure_packages "$@" >&2
+}
+_ensure_packages() {
     local missing=() package
     for package in "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

@@ -6,6 +6,10 @@
 # Afterwards it removes what it installed, and only that. Needs root (CI runs as root).
 #   tests/install/deb.sh PACKAGE.deb
 set -euo pipefail
+if [ $# -ne 1 ] || [ ! -f "$1" ] || [[ $1 != *.deb ]]; then
+    echo "usage: tests/install/deb.sh PACKAGE.deb (given $# argument(s): $(printf '[%s] ' "$@"))" >&2
+    exit 2
+fi
 deb=$(readlink -f "$1")
 work=$(mktemp -d)
 game= added=
