@@ -5,14 +5,12 @@
 #include "game/GameForm.h"
 #include "game/Przegrales.h"
 #include "game/Trudny.h"
-#include "game/WordTable.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Runtime.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLabel>
 
 #include <benchmark/benchmark.h>
 
@@ -42,15 +40,17 @@ std::string KeysOf(std::string_view word) {
     return keys;
 }
 
-// The level label, found by the name the layout gives it.
-QLabel* LevelLabel(TGameForm* game) {
-    return game->findChild<QLabel*>("Label8");
+// Back to the first level, as a game lost and started again would be.
+void FirstLevelAgain(TGameForm* game) {
+    GameState state = game->Game().State();
+    state.Level = FirstLevel;
+    game->Restore(state);
 }
 
 TGameForm* FreshGame() {
     TGameForm* game = Form5;
     game->Show();
-    LevelLabel(game)->setText("1");
+    FirstLevelAgain(game);
     game->ClearBoard();
     return game;
 }
@@ -105,12 +105,12 @@ void KeyHitThatCompletesTheWord(benchmark::State& state) {
     for (auto _ : state) {
         // Every box but those of the first letter is shown; that letter completes the word.
         BetweenKeys(state, [game] {
-            LevelLabel(game)->setText("1");
+            GameState position = game->Game().State();
+            position.Level = FirstLevel;
             const std::string_view word = game->CurrentWordText();
-            const QStringList letters = LettersInBoxOrder(word);
-            for (int number = 1; number <= game->BoxCount(); ++number)
-                if (word[number - 1] != word[0])
-                    game->Box(number)->setText(letters[number - 1]);
+            for (int box = 0; box < game->BoxCount(); ++box)
+                position.Shown[box] = word[box] != word[0] ? word[box] : '\0';
+            game->Restore(position);
         });
         Press(game, Lower(game->CurrentWordText()[0]));
     }
@@ -121,7 +121,7 @@ void TenWordGameByKeys(benchmark::State& state) {
     TGameForm* game = FreshGame();
     for (auto _ : state) {
         BetweenKeys(state, [game] {
-            LevelLabel(game)->setText("1");
+            FirstLevelAgain(game);
             game->ClearBoard();
             game->ResetPoints();
         });

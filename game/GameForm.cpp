@@ -4,29 +4,21 @@
 #include "app/Quellow.h"
 #include "app/WindowFamilies.h"
 #include "game/GameTable.h"
-#include "game/WordTable.h"
 #include "scores/ScoreFiles.h"
 #include "scores/ScoreWindows.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Text.h"
-
-#include <algorithm>
 
 namespace {
 
 constexpr int BoxTop = 56;
 constexpr int BoxWidth = 24;
 constexpr int BoxHeight = 28;
-constexpr int LastLevel = 10;
-
-bool IsLatinLetter(QChar key) {
-    const char16_t code = key.unicode();
-    return (code >= u'A' && code <= u'Z') || (code >= u'a' && code <= u'z');
-}
 
 } // namespace
 
-TGameForm::TGameForm(Difficulty difficulty) : Row(RowOf(difficulty)), Family(FamilyOf(difficulty)) {
+TGameForm::TGameForm(Difficulty difficulty)
+    : Row(RowOf(difficulty)), Family(FamilyOf(difficulty)), Model(difficulty) {
     Layout = std::make_unique<Ui_TGameForm>();
     Layout->setupUi(this);
     setWindowTitle(QString::fromUtf8(Row.GameCaption));
@@ -57,7 +49,7 @@ TGameForm::TGameForm(Difficulty difficulty) : Row(RowOf(difficulty)), Family(Fam
                 Layout->lina,  Layout->glowa,  Layout->tuluw,        Layout->rekaL,
                 Layout->rekaP, Layout->nuzkaL, Layout->nuzkaP};
     Layout->nuzkaP->move(Row.NuzkaPLeft, Layout->nuzkaP->y());
-    TellMisses();
+    Render();
     Layout->Image1->OnClick = [this] { Image1Click(); };
     Layout->Image2->OnClick = [this] { Image2Click(); };
     Layout->Image3->OnClick = [this] { Image3Click(); };
@@ -66,16 +58,10 @@ TGameForm::TGameForm(Difficulty difficulty) : Row(RowOf(difficulty)), Family(Fam
 
 TGameForm::~TGameForm() = default;
 
-std::string_view TGameForm::CurrentWordText() const {
-    return WordOf(Row.GameDifficulty, CurrentWord);
-}
-
 void TGameForm::FormCreate() {
     ExitToDifficulty = false;
-    UsedWords = {};
-    ClearBoard();
-    ResetPoints();
-    CurrentWord = DrawNextWord(UsedWords);
+    Model.Start();
+    Render();
 }
 
 // Coming back to the window continues the same word, level and points on an empty board.
@@ -90,53 +76,77 @@ void TGameForm::FormClose() {
 }
 
 void TGameForm::ClearBoard() {
-    for (TImage* piece : Scaffold)
-        piece->hide();
-    // Emptying an empty box would still lay its text out again, on every activation.
-    for (TEdit* box : Boxes)
-        if (!box->text().isEmpty())
-            box->clear();
-    TellMisses();
+    Model.ClearBoard();
+    Render();
 }
 
 void TGameForm::AddPoint() {
-    ++Points;
-    Layout->Label4->setText(IntToStr(Points));
-    TellBoard();
+    Model.AddPoint();
+    Render();
 }
 
 void TGameForm::ResetPoints() {
-    Points = 0;
-    Layout->Label4->setText(IntToStr(0));
-    TellBoard();
+    Model.ResetPoints();
+    Render();
 }
 
 void TGameForm::RegisterMiss() {
-    if (!Layout->nuzkaP->isHidden()) {
-        // The lost game's points go to the hand-off first, so that ZAPISZ WYNIK saves them.
-        HandOffPoints();
-        ClearBoard();
-        ResetPoints();
-        Layout->Label8->setText(IntToStr(1));
-        Family.LostWindow()->Show();
-        Hide();
-    }
-    // Testing from the last piece back to the first lets each piece be tested before this same
-    // miss could show it, so a miss adds exactly one piece.
-    for (size_t piece = Scaffold.size() - 1; piece >= 1; --piece)
-        if (!Scaffold[piece - 1]->isHidden())
-            Scaffold[piece]->show();
-    if (Layout->nogaP->isHidden())
-        Layout->nogaP->show();
-    TellMisses();
+    Play(Model.RegisterMiss());
 }
 
-// A reader cannot see the drawing; the caption above it tells how far it has grown, and a
-// change is announced as it happens.
-void TGameForm::TellMisses() {
-    const auto shown = std::count_if(Scaffold.begin(), Scaffold.end(),
-                                     [](const TImage* piece) { return !piece->isHidden(); });
-    const QString misses = QStringLiteral("Błędy: %1 z %2").arg(shown).arg(Scaffold.size());
+void TGameForm::CheckWordComplete(const QStringList& letters) {
+    Play(Model.CheckWordComplete(letters));
+}
+
+bool TGameForm::GuessWord(const QString& typed) {
+    const GameOutcome outcome = Model.Guess(typed);
+    Play(outcome);
+    return outcome.What == GameOutcome::WordRight;
+}
+
+void TGameForm::Restore(const GameState& state) {
+    Model.Restore(state);
+    Render();
+}
+
+void TGameForm::FormKeyPress(QChar key) {
+    Play(Model.Press(key));
+}
+
+void TGameForm::Play(const GameOutcome& outcome) {
+    if (outcome.What == GameOutcome::Lost) {
+        // The lost game's points go to the hand-off while the board still shows them, so that
+        // ZAPISZ WYNIK saves them.
+        HandOffPoints(outcome.Points);
+        Render();
+        Family.LostWindow()->Show();
+        Hide();
+        return;
+    }
+    Render();
+    if (outcome.TenthLevelDone) {
+        HandOffPoints(outcome.Points);
+        Family.Congratulations()->Show();
+    }
+}
+
+void TGameForm::Render() {
+    const GameState& state = Model.State();
+    for (int piece = 0; piece < ScaffoldPieces; ++piece)
+        if (Scaffold[piece]->isHidden() == (piece < state.Misses))
+            Scaffold[piece]->setVisible(piece < state.Misses);
+    // Writing a box that already shows the text would still lay it out again, on every
+    // activation.
+    for (int number = 1; number <= BoxCount(); ++number) {
+        const QString text = Model.BoxText(number);
+        if (Box(number)->text() != text)
+            Box(number)->setText(text);
+    }
+    Layout->Label4->setText(IntToStr(state.Points));
+    Layout->Label8->setText(IntToStr(state.Level));
+    // A reader cannot see the drawing; the caption above it tells how far it has grown, and a
+    // change is announced as it happens.
+    const QString misses = QStringLiteral("Błędy: %1 z %2").arg(state.Misses).arg(ScaffoldPieces);
     if (Layout->Label2->accessibleDescription() != misses)
         Layout->Label2->setAccessibleDescription(misses);
     TellBoard();
@@ -144,8 +154,7 @@ void TGameForm::TellMisses() {
 
 // In a game nothing but the window itself has the focus, and the focus is what a screen reader
 // follows; so the window describes the board as a seeing player takes it in at a glance, and a
-// changed description is read out. A key press changes boxes, points and gallows one by one;
-// the description follows once the press is done, so that the reader hears one whole board.
+// changed description is read out, once the key press is done, as one whole board.
 void TGameForm::TellBoard() {
     if (BoardTellPending)
         return;
@@ -154,58 +163,23 @@ void TGameForm::TellBoard() {
         this,
         [this] {
             BoardTellPending = false;
+            const GameState& state = Model.State();
             QStringList letters;
-            for (const TEdit* box : Boxes)
-                letters << (box->text().isEmpty() ? QStringLiteral("pusta") : box->text());
-            const QString board = QStringLiteral("Kratki: %1. %2. Punkty: %3. Poziom: %4.")
-                                      .arg(letters.join(QStringLiteral(", ")),
-                                           Layout->Label2->accessibleDescription(),
-                                           Layout->Label4->text(), Layout->Label8->text());
+            for (int number = 1; number <= BoxCount(); ++number) {
+                const QString text = Model.BoxText(number);
+                letters << (text.isEmpty() ? QStringLiteral("pusta") : text);
+            }
+            const QString board =
+                QStringLiteral("Kratki: %1. Błędy: %2 z %3. Punkty: %4. Poziom: %5.")
+                    .arg(letters.join(QStringLiteral(", ")))
+                    .arg(state.Misses)
+                    .arg(ScaffoldPieces)
+                    .arg(state.Points)
+                    .arg(state.Level);
             if (accessibleDescription() != board)
                 setAccessibleDescription(board);
         },
         Qt::QueuedConnection);
-}
-
-void TGameForm::CheckWordComplete(const QStringList& letters) {
-    // Boxes have just been written; the level may change below.
-    TellBoard();
-    for (int number = 1; number <= BoxCount(); ++number)
-        if (number > letters.size() || Box(number)->text() != letters[number - 1])
-            return;
-    ClearBoard();
-    if (Layout->Label8->text() == IntToStr(LastLevel)) {
-        HandOffPoints();
-        Family.Congratulations()->Show();
-    }
-    // Downwards, so that a level just raised is not raised again by a later test.
-    for (int level = LastLevel - 1; level >= 1; --level)
-        if (Layout->Label8->text() == IntToStr(level))
-            Layout->Label8->setText(IntToStr(level + 1));
-    CurrentWord = DrawNextWord(UsedWords);
-}
-
-void TGameForm::FormKeyPress(QChar& key) {
-    // Only A to Z count: a Polish letter is no guess at all, rather than a guess of whatever
-    // Latin letter shares its low byte.
-    if (!IsLatinLetter(key))
-        return;
-    const std::string_view word = CurrentWordText();
-    const QChar letter = key.toUpper();
-    const std::vector<int> boxes = BoxesOf(word, letter.toLatin1());
-    if (boxes.empty()) {
-        RegisterMiss();
-        return;
-    }
-    const QString shown(letter);
-    // All the letter's boxes are scored before any is written: two new boxes earn two points.
-    for (int number : boxes)
-        if (Box(number)->text() != shown)
-            AddPoint();
-    for (int number : boxes)
-        Box(number)->setText(shown);
-    CheckWordComplete(LettersInBoxOrder(word));
-    key = QChar();
 }
 
 void TGameForm::Image1Click() {
@@ -215,23 +189,24 @@ void TGameForm::Image1Click() {
 void TGameForm::Image2Click() {
     // The save question that follows saves the points of this game, not an older hand-off; when
     // they cannot be handed over, the player stays with them and may try again.
-    if (!HandOffPoints())
+    if (!HandOffPoints(Model.State().Points))
         return;
     ExitToDifficulty = true;
-    ClearBoard();
-    ResetPoints();
+    Model.ClearBoard();
+    Model.ResetPoints();
+    Render();
     Hide();
     Family.SaveQuestion()->Show();
 }
 
 void TGameForm::Image3Click() {
-    if (!HandOffPoints())
+    if (!HandOffPoints(Model.State().Points))
         return;
     ExitToDifficulty = false;
     ClearBoard();
     Family.SaveQuestion()->Show();
 }
 
-bool TGameForm::HandOffPoints() const {
-    return SavedOrTold([this] { WriteHandOff(ToCodePage(Layout->Label4->text())); });
+bool TGameForm::HandOffPoints(int points) const {
+    return SavedOrTold([points] { WriteHandOff(ToCodePage(IntToStr(points))); });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/Difficulty.h"
-#include "game/WordDraw.h"
+#include "game/GameModel.h"
 #include "toolkit/Form.h"
 
 #include <QStringList>
@@ -17,8 +17,9 @@ struct GameTableRow;
 struct WindowFamily;
 class Ui_TGameForm;
 
-// The board of one difficulty and the owner of the games played on it. Hidden or shown, the
-// window keeps its word, level and points for the whole run of the program.
+// The board of one difficulty: it shows the game its model keeps and hands the model the
+// player's keys and words. Hidden or shown, the window keeps its game for the whole run of the
+// program.
 class TGameForm : public TForm {
     Q_OBJECT
 
@@ -26,7 +27,8 @@ public:
     explicit TGameForm(Difficulty difficulty);
     ~TGameForm() override;
 
-    std::string_view CurrentWordText() const;
+    const GameModel& Game() const { return Model; }
+    std::string_view CurrentWordText() const { return Model.Word(); }
     // Whether the game was last left by POWRÓT, towards the difficulty window.
     bool ExitsToDifficulty() const { return ExitToDifficulty; }
     int BoxCount() const { return static_cast<int>(Boxes.size()); }
@@ -38,30 +40,35 @@ public:
     void ResetPoints();
     void RegisterMiss();
     void CheckWordComplete(const QStringList& letters);
+    // Judges the whole word typed in the guess dialog; true when it was the word.
+    bool GuessWord(const QString& typed);
+    // Sets up a position of the game, as a test or a benchmark needs it, and shows it.
+    void Restore(const GameState& state);
 
     void FormCreate() override;
     void FormActivate() override;
     void FormClose() override;
-    void FormKeyPress(QChar& key) override;
+    void FormKeyPress(QChar key) override;
     void Image1Click();
     void Image2Click();
     void Image3Click();
 
 private:
+    // Shows what the outcome changed and leads the player on where it says.
+    void Play(const GameOutcome& outcome);
+    // Brings every control in line with the model.
+    void Render();
     // False, after telling the player why, when the points could not be handed over.
-    bool HandOffPoints() const;
-    void TellMisses();
+    bool HandOffPoints(int points) const;
     void TellBoard();
 
     const GameTableRow& Row;
     const WindowFamily& Family;
     std::vector<TEdit*> Boxes;
-    std::array<TImage*, 11> Scaffold{}; // in the order misses reveal the pieces
+    std::array<TImage*, ScaffoldPieces> Scaffold{}; // in the order misses reveal the pieces
     bool BoardTellPending = false;
 
-    int CurrentWord = 1;
-    UsedWordList UsedWords;
-    int Points = 0;
+    GameModel Model;
     bool ExitToDifficulty = false;
     std::unique_ptr<Ui_TGameForm> Layout;
 };

@@ -8,6 +8,8 @@ struct UsedWordList {
     static constexpr int Slots = 11;
     std::array<int, Slots> Numbers{};
     int Count = 0;
+
+    bool operator==(const UsedWordList&) const = default;
 };
 
 // Seeds the generator with the clock, draws word numbers 1 to 26 until one is not in the list,

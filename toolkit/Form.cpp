@@ -150,6 +150,6 @@ void TForm::keyPressEvent(QKeyEvent* event) {
         return;
     }
     for (QChar key : text)
-        Application->Guard([this, &key] { FormKeyPress(key); });
+        Application->Guard([this, key] { FormKeyPress(key); });
     event->accept();
 }

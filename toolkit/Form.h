@@ -36,7 +36,7 @@ public:
     virtual void FormCreate() {}
     virtual void FormActivate() {}
     virtual void FormClose() {}
-    virtual void FormKeyPress(QChar& key) { (void)key; }
+    virtual void FormKeyPress(QChar key) { (void)key; }
 
 protected:
     bool event(QEvent* event) override;

@@ -66,7 +66,7 @@ TEST_P(Gallows, PiecesStandWhereTheDrawingJoinsUp) {
 TEST_P(Gallows, JeszczeRazAfterALossStartsOverOnTheSameWord) {
     const DifficultyWindows windows = WindowsOf(GetParam());
     TGameForm* game = OpenGame(GetParam());
-    LevelLabel(game)->setText("7");
+    PlaceLevel(game, 7);
     for (int point = 0; point < 23; ++point)
         game->AddPoint();
     const std::string word = WordOnBoard(game);

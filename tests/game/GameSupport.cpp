@@ -75,6 +75,20 @@ std::string WordOnBoard(TGameForm* game) {
     return std::string(game->CurrentWordText());
 }
 
+void PlaceLevel(TGameForm* game, int level) {
+    GameState state = game->Game().State();
+    state.Level = level;
+    game->Restore(state);
+}
+
+void ShowInBoxes(TGameForm* game, const QStringList& texts) {
+    GameState state = game->Game().State();
+    for (int box = 0; box < game->BoxCount(); ++box)
+        state.Shown[box] =
+            box < texts.size() && !texts[box].isEmpty() ? texts[box][0].toLatin1() : '\0';
+    game->Restore(state);
+}
+
 void StartWithWord(TGameForm* game, int number) {
     Runtime::SetGeneratorForTesting([number] { return number - 1; });
     game->FormCreate();

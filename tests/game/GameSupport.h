@@ -44,6 +44,11 @@ QLabel* PointsLabel(TGameForm* game);
 int PointsOf(TGameForm* game);
 TImage* ButtonOf(TGameForm* game, const char* name);
 std::string WordOnBoard(TGameForm* game);
+// Puts the game at that level, as if the player had reached it.
+void PlaceLevel(TGameForm* game, int level);
+// Makes the boxes show these texts, box 1 first, as if they had been guessed; an empty text is
+// an empty box.
+void ShowInBoxes(TGameForm* game, const QStringList& texts);
 // Starts the window's game afresh, as at start-up, with the word of that number drawn through
 // the generator.
 void StartWithWord(TGameForm* game, int number);

@@ -83,7 +83,7 @@ TEST_P(GameWindow, ActivationClearsTheBoardAndKeepsTheGame) {
     TGameForm* game = OpenGame(GetParam());
     const std::string word(game->CurrentWordText());
     Type(game, QString("q") + QChar::fromLatin1(word[0]));
-    LevelLabel(game)->setText("4");
+    PlaceLevel(game, 4);
     const int points = PointsOf(game);
     ASSERT_GT(points, 0);
     Click(ButtonOf(game, "Image1"));
@@ -102,7 +102,7 @@ TEST_P(GameWindow, ActivationClearsTheBoardAndKeepsTheGame) {
 TEST_P(GameWindow, ComingBackAfterPowrotContinuesTheSameWordAndLevel) {
     const DifficultyWindows windows = WindowsOf(GetParam());
     TGameForm* game = OpenGame(GetParam());
-    LevelLabel(game)->setText("4");
+    PlaceLevel(game, 4);
     const std::string word = WordOnBoard(game);
     SolveByKeys(game); // level 5 and a new word
     const std::string next = WordOnBoard(game);
@@ -202,10 +202,9 @@ const HandOffWay HandOffWays[] = {
     {"Loss", [](const DifficultyWindows& w) { Type(w.Game, "qqqqqqqqqqqq"); }, false},
     {"TenthLevel",
      [](const DifficultyWindows& w) {
-         LevelLabel(w.Game)->setText("10");
+         PlaceLevel(w.Game, 10);
          const QStringList letters = LettersInBoxOrder(w.Game->CurrentWordText());
-         for (int number = 1; number <= w.Game->BoxCount(); ++number)
-             w.Game->Box(number)->setText(letters[number - 1]);
+         ShowInBoxes(w.Game, letters);
          w.Game->CheckWordComplete(letters);
      },
      true},

@@ -21,8 +21,9 @@ TEST_P(Completion, BoardShortOfOneLetterOrInLowerCaseChangesNothing) {
     const QStringList letters = LettersInBoxOrder(word);
     for (int spoilt = 1; spoilt <= game->BoxCount(); ++spoilt)
         for (const QString& spoiltText : {QString(), letters[spoilt - 1].toLower()}) {
-            for (int number = 1; number <= game->BoxCount(); ++number)
-                game->Box(number)->setText(number == spoilt ? spoiltText : letters[number - 1]);
+            QStringList shown = letters;
+            shown[spoilt - 1] = spoiltText;
+            ShowInBoxes(game, shown);
             const QStringList before = BoxTexts(game);
             game->CheckWordComplete(letters);
             ASSERT_EQ(BoxTexts(game), before) << spoilt;
@@ -38,7 +39,7 @@ TEST_P(Completion, EachSolvedWordRaisesTheLevelUpToTenAndCongratulatesOnTen) {
     TGameForm* game = OpenGame(GetParam());
     for (int level = 1; level <= 10; ++level) {
         SCOPED_TRACE(level);
-        LevelLabel(game)->setText(QString::number(level));
+        PlaceLevel(game, level);
         const std::string before = WordOnBoard(game);
         Type(game, "q");
         SolveByKeys(game);
@@ -74,7 +75,7 @@ TEST_P(Completion, EveryWordOfTheTableIsSolvedByItsLettersOnce) {
         StartWithWord(game, number);
         const std::string word = WordOnBoard(game);
         ASSERT_EQ(static_cast<int>(word.size()), game->BoxCount()) << word;
-        LevelLabel(game)->setText("1");
+        PlaceLevel(game, 1);
         SolveByKeys(game);
         EXPECT_EQ(PointsOf(game), game->BoxCount()) << word;
         EXPECT_EQ(LevelLabel(game)->text(), "2") << word;

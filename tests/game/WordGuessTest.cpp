@@ -38,9 +38,10 @@ TEST_P(WholeWordPoints, CountOnlyTheEmptyBoxesAmongTheFirstFive) {
     const DifficultyWindows windows = WindowsOf(c.GameDifficulty);
     TGameForm* game = OpenGame(c.GameDifficulty);
     const QStringList letters = LettersInBoxOrder(game->CurrentWordText());
+    QStringList shown;
     for (int number = 1; number <= game->BoxCount(); ++number)
-        if (c.Shown[number - 1] == 'x')
-            game->Box(number)->setText(letters[number - 1]);
+        shown << (c.Shown[number - 1] == 'x' ? letters[number - 1] : QString());
+    ShowInBoxes(game, shown);
     const std::string word = WordOnBoard(game);
 
     Guess(windows, LowerWord(game));
@@ -146,7 +147,7 @@ TEST_F(WholeWordDialog, OpensBesideTheGameWhichStaysUsable) {
 TEST_F(WholeWordDialog, RightWordOnTheTenthLevelCongratulatesBeforeThePraise) {
     const DifficultyWindows windows = WindowsOf(Difficulty::Easy);
     TGameForm* game = OpenGame(Difficulty::Easy);
-    LevelLabel(game)->setText("10");
+    PlaceLevel(game, 10);
     bool congratulatedFirst = false;
     Application->SetMessageSink([&](TMessageKind, const QString& text) {
         congratulatedFirst = text == Right && windows.Congratulations->isVisible();

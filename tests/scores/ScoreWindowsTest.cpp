@@ -297,7 +297,7 @@ TEST_P(FailedHandOff, SaysWhyAndStaysInTheGameWithThePoints) {
     const Family family = FamilyOf(difficulty);
     WriteFile("www.txt", "5a");
     Play(family, 17);
-    family.Game->Box(1)->setText("X");
+    ShowInBoxes(family.Game, {"X"});
     {
         const FileSizeLimit fullDisk(0);
         leave.Command(family);
@@ -322,7 +322,7 @@ using Congratulations = EachDifficulty;
 // beside the game; returns the points handed over.
 QByteArray FinishGame(const Family& family) {
     Play(family, 35);
-    Control<QLabel>(family.Game, "Label8")->setText("10");
+    PlaceLevel(family.Game, 10);
     SolveByKeys(family.Game);
     return Control<QLabel>(family.Game, "Label4")->text().toLatin1();
 }
@@ -332,7 +332,7 @@ TEST_P(Congratulations, OkSavesEndsTheGameAndLeavesOnlyTheMainMenu) {
     WriteFile(family.File, Stored);
     const QByteArray points = FinishGame(family);
     ASSERT_TRUE(family.Congratulations->isVisible());
-    family.Game->Box(1)->setText("X");
+    ShowInBoxes(family.Game, {"X"});
     Type(Control<TEdit>(family.Congratulations, "Edit1"), "Świętosław");
     Click(Control<TImage>(family.Congratulations, "Image4"));
     EXPECT_EQ(ReadHighScores(family.GameDifficulty),

@@ -31,7 +31,7 @@ public:
         SetFrame({TFrame::Fixed, biClose});
     }
     void FormActivate() override { ++Activations; }
-    void FormKeyPress(QChar& key) override {
+    void FormKeyPress(QChar key) override {
         Keys += key;
         if (key == u'!')
             throw EConvertError("bad key");

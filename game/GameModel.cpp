@@ -1,0 +1,158 @@
+#include "game/GameModel.h"
+
+#include <algorithm>
+
+namespace {
+
+// A whole word has always earned points for its first five boxes only, in every difficulty.
+constexpr int ScoredBoxesOfAWord = 5;
+
+// Only A to Z count: a Polish letter is no guess at all, rather than a guess of whatever Latin
+// letter shares its low byte.
+bool IsLatinLetter(QChar key) {
+    const char16_t code = key.unicode();
+    return (code >= u'A' && code <= u'Z') || (code >= u'a' && code <= u'z');
+}
+
+} // namespace
+
+GameModel::GameModel(Difficulty difficulty) : Rules(difficulty) {}
+
+std::string_view GameModel::Word() const {
+    return WordOf(Rules, Now.CurrentWord);
+}
+
+QString GameModel::BoxText(int number) const {
+    const char shown = Now.Shown[number - 1];
+    return shown == '\0' ? QString() : QString(QChar::fromLatin1(shown));
+}
+
+void GameModel::Start() {
+    Now.UsedWords = {};
+    ClearBoard();
+    ResetPoints();
+    Now.CurrentWord = DrawNextWord(Now.UsedWords);
+}
+
+void GameModel::ClearBoard() {
+    Now.Shown.fill('\0');
+    Now.Misses = 0;
+}
+
+void GameModel::AddPoint() {
+    ++Now.Points;
+}
+
+void GameModel::ResetPoints() {
+    Now.Points = 0;
+}
+
+GameOutcome GameModel::RegisterMiss() {
+    GameOutcome outcome;
+    if (Now.Misses >= ScaffoldPieces) {
+        outcome.What = GameOutcome::Lost;
+        const int lostPoints = Now.Points;
+        ClearBoard();
+        ResetPoints();
+        Now.Level = FirstLevel;
+        Report(outcome);
+        outcome.Points = lostPoints;
+        return outcome;
+    }
+    outcome.What = GameOutcome::Miss;
+    ++Now.Misses;
+    Report(outcome);
+    return outcome;
+}
+
+GameOutcome GameModel::CheckWordComplete(const QStringList& letters) {
+    GameOutcome outcome;
+    bool whole = letters.size() >= BoxCount();
+    for (int number = 1; whole && number <= BoxCount(); ++number)
+        whole = BoxText(number) == letters[number - 1];
+    if (whole) {
+        outcome.Solved = true;
+        outcome.SolvedWord = Word();
+        ClearBoard();
+        outcome.TenthLevelDone = Now.Level == LastLevel;
+        Now.Level = std::min(Now.Level + 1, LastLevel);
+        Now.CurrentWord = DrawNextWord(Now.UsedWords);
+    }
+    Report(outcome);
+    return outcome;
+}
+
+GameOutcome GameModel::Press(QChar key) {
+    if (!IsLatinLetter(key)) {
+        GameOutcome outcome;
+        Report(outcome);
+        return outcome;
+    }
+    const char letter = key.toUpper().toLatin1();
+    const std::string_view word = Word();
+    std::vector<int> boxes = BoxesOf(word, letter);
+    if (boxes.empty()) {
+        GameOutcome outcome = RegisterMiss();
+        outcome.Letter = letter;
+        return outcome;
+    }
+    // All the letter's boxes are scored before any is written: two new boxes earn two points.
+    int gained = 0;
+    for (int number : boxes)
+        if (Now.Shown[number - 1] != letter)
+            ++gained;
+    Now.Points += gained;
+    for (int number : boxes)
+        Now.Shown[number - 1] = letter;
+    // Checked after every hit, also of a letter already shown.
+    GameOutcome outcome = CheckWordComplete(LettersInBoxOrder(word));
+    outcome.What = GameOutcome::Hit;
+    outcome.Letter = letter;
+    outcome.Boxes = std::move(boxes);
+    outcome.Gained = gained;
+    return outcome;
+}
+
+GameOutcome GameModel::Guess(const QString& typed) {
+    const std::string_view word = Word();
+    const QString expected =
+        QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size())).toLower();
+    if (typed != expected) {
+        GameOutcome outcome;
+        outcome.What = GameOutcome::WordWrong;
+        Report(outcome);
+        return outcome;
+    }
+    // Counted before the boxes are written, while the letters not yet guessed are empty.
+    int gained = 0;
+    for (int number = 1; number <= std::min(ScoredBoxesOfAWord, BoxCount()); ++number)
+        if (Now.Shown[number - 1] == '\0')
+            ++gained;
+    Now.Points += gained;
+    std::vector<int> filled;
+    for (int number = 1; number <= BoxCount(); ++number) {
+        if (Now.Shown[number - 1] == '\0')
+            filled.push_back(number);
+        Now.Shown[number - 1] = word[number - 1];
+    }
+    GameOutcome outcome = CheckWordComplete(LettersInBoxOrder(word));
+    outcome.What = GameOutcome::WordRight;
+    outcome.Boxes = std::move(filled);
+    outcome.Gained = gained;
+    return outcome;
+}
+
+void GameModel::Restore(const GameState& state) {
+    Now = state;
+    Now.CurrentWord = std::clamp(Now.CurrentWord, 1, WordsPerTable);
+    Now.Level = std::clamp(Now.Level, FirstLevel, LastLevel);
+    Now.Misses = std::clamp(Now.Misses, 0, ScaffoldPieces);
+    for (int box = BoxCount(); box < LongestWord; ++box)
+        Now.Shown[box] = '\0';
+}
+
+void GameModel::Report(GameOutcome& outcome) {
+    outcome.Points = Now.Points;
+    outcome.Misses = Now.Misses;
+    outcome.Level = Now.Level;
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "common/Difficulty.h"
+#include "game/WordDraw.h"
+#include "game/WordTable.h"
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+inline constexpr int FirstLevel = 1;
+inline constexpr int LastLevel = 10;
+inline constexpr int ScaffoldPieces = 11;
+
+// Everything a game keeps between two key presses: what the board shows and what it has drawn.
+struct GameState {
+    int CurrentWord = 1; // 1 to 26, in the difficulty's word table
+    UsedWordList UsedWords;
+    int Level = FirstLevel;
+    int Points = 0;
+    int Misses = 0;                      // scaffold pieces shown, 0 to 11
+    std::array<char, LongestWord> Shown{}; // what each box shows, '\0' for an empty box
+
+    bool operator==(const GameState&) const = default;
+};
+
+// What one key or one whole-word guess did, with all a sentence about it needs.
+struct GameOutcome {
+    enum Kind {
+        Nothing,   // a key that is no letter A to Z
+        Hit,       // the letter stands in the word
+        Miss,      // it does not; one more piece of the scaffold
+        Lost,      // a miss with the whole scaffold drawn
+        WordRight, // the whole word typed correctly
+        WordWrong, // anything else typed as the whole word; nothing changes
+    };
+    Kind What = Nothing;
+    char Letter = '\0';     // the guessed letter in upper case (Hit, Miss, Lost)
+    std::vector<int> Boxes; // the boxes, from 1, the letter or word filled (Hit, WordRight)
+    int Gained = 0;         // points earned by this guess
+    int Points = 0;         // points afterwards; after a loss the points of the lost game
+    int Misses = 0;         // pieces shown afterwards; after a miss, the number of its piece
+    bool Solved = false;    // the guess completed the word, and a new one was drawn
+    std::string_view SolvedWord; // the completed word, in upper case
+    int Level = FirstLevel;      // the level afterwards
+    bool TenthLevelDone = false; // the word completed was the last level's
+};
+
+// The rules of one difficulty's game, apart from any window: a key or a whole word goes in, and
+// what happened comes out. The clock and the generator come from the toolkit's runtime, so a
+// test can fix the words drawn.
+class GameModel {
+public:
+    explicit GameModel(Difficulty difficulty);
+
+    Difficulty GameDifficulty() const { return Rules; }
+    const GameState& State() const { return Now; }
+    std::string_view Word() const;
+    int BoxCount() const { return WordLength(Rules); }
+    // What box number 1 to BoxCount() shows: one upper-case letter, or nothing.
+    QString BoxText(int number) const;
+
+    // A new game as the window starts it: no word used yet, an empty board, no points, and a
+    // first word drawn. The level is left as it is.
+    void Start();
+    // Empties the boxes and takes the scaffold down; word, level and points stay.
+    void ClearBoard();
+    void AddPoint();
+    void ResetPoints();
+    // A wrong letter: the next piece, or the loss once all eleven are drawn.
+    GameOutcome RegisterMiss();
+    // When every box shows its letter of `letters` (one-letter texts in box order): a clear
+    // board, the level raised up to the last, and a word drawn that this game has not had.
+    GameOutcome CheckWordComplete(const QStringList& letters);
+
+    // One key, judged once against the word current when it came.
+    GameOutcome Press(QChar key);
+    // The whole word as typed: its lower-case form, exactly.
+    GameOutcome Guess(const QString& typed);
+
+    // Puts the game in a given position, as a test or a benchmark sets up the board.
+    void Restore(const GameState& state);
+
+private:
+    // Fills in the points, misses and level the game has now.
+    void Report(GameOutcome& outcome);
+
+    Difficulty Rules;
+    GameState Now;
+};
