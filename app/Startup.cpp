@@ -2,6 +2,7 @@
 
 #include "app/Autorzy.h"
 #include "app/Quellow.h"
+#include "app/WindowFamilies.h"
 #include "app/poziom_trudnosci.h"
 #include "game/Przegrales.h"
 #include "game/Przegrales_Srednie.h"
@@ -60,4 +61,5 @@ void StartProgram(TApplication& application) {
     Application->CreateForm(Form20);
     Application->CreateForm(Form21);
     Application->CreateForm(Form22);
+    WireWindows();
 }

@@ -1,8 +1,6 @@
 #include "game/GameForm.h"
 #include "ui_GameForm.h"
 
-#include "app/Quellow.h"
-#include "app/WindowFamilies.h"
 #include "game/GameTable.h"
 #include "scores/ScoreFiles.h"
 #include "scores/ScoreWindows.h"
@@ -17,8 +15,7 @@ constexpr int BoxHeight = 28;
 
 } // namespace
 
-TGameForm::TGameForm(Difficulty difficulty)
-    : Row(RowOf(difficulty)), Family(FamilyOf(difficulty)), Model(difficulty) {
+TGameForm::TGameForm(Difficulty difficulty) : Row(RowOf(difficulty)), Model(difficulty) {
     Layout = std::make_unique<Ui_TGameForm>();
     Layout->setupUi(this);
     setWindowTitle(QString::fromUtf8(Row.GameCaption));
@@ -72,7 +69,7 @@ void TGameForm::FormActivate() {
 void TGameForm::FormClose() {
     ClearBoard();
     Hide();
-    Form1->Show();
+    emit MainMenuWanted();
 }
 
 void TGameForm::ClearBoard() {
@@ -119,14 +116,16 @@ void TGameForm::Play(const GameOutcome& outcome) {
         // ZAPISZ WYNIK saves them.
         HandOffPoints(outcome.Points);
         Render();
-        Family.LostWindow()->Show();
+        emit Played(outcome);
+        emit LostWindowWanted();
         Hide();
         return;
     }
     Render();
+    emit Played(outcome);
     if (outcome.TenthLevelDone) {
         HandOffPoints(outcome.Points);
-        Family.Congratulations()->Show();
+        emit CongratulationsWanted();
     }
 }
 
@@ -183,7 +182,7 @@ void TGameForm::TellBoard() {
 }
 
 void TGameForm::Image1Click() {
-    Family.GuessDialog()->Show();
+    emit GuessDialogWanted();
 }
 
 void TGameForm::Image2Click() {
@@ -196,7 +195,7 @@ void TGameForm::Image2Click() {
     Model.ResetPoints();
     Render();
     Hide();
-    Family.SaveQuestion()->Show();
+    emit SaveQuestionWanted();
 }
 
 void TGameForm::Image3Click() {
@@ -204,7 +203,7 @@ void TGameForm::Image3Click() {
         return;
     ExitToDifficulty = false;
     ClearBoard();
-    Family.SaveQuestion()->Show();
+    emit SaveQuestionWanted();
 }
 
 bool TGameForm::HandOffPoints(int points) const {

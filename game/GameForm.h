@@ -14,12 +14,11 @@
 class TEdit;
 class TImage;
 struct GameTableRow;
-struct WindowFamily;
 class Ui_TGameForm;
 
 // The board of one difficulty: it shows the game its model keeps and hands the model the
 // player's keys and words. Hidden or shown, the window keeps its game for the whole run of the
-// program.
+// program. Where the player goes from here it only says; the program's start-up wires the way.
 class TGameForm : public TForm {
     Q_OBJECT
 
@@ -53,6 +52,15 @@ public:
     void Image2Click();
     void Image3Click();
 
+signals:
+    // Once the board shows what a key or a whole word did, before the player is led on.
+    void Played(const GameOutcome& outcome);
+    void GuessDialogWanted();
+    void SaveQuestionWanted();
+    void LostWindowWanted();
+    void CongratulationsWanted();
+    void MainMenuWanted();
+
 private:
     // Shows what the outcome changed and leads the player on where it says.
     void Play(const GameOutcome& outcome);
@@ -63,7 +71,6 @@ private:
     void TellBoard();
 
     const GameTableRow& Row;
-    const WindowFamily& Family;
     std::vector<TEdit*> Boxes;
     std::array<TImage*, ScaffoldPieces> Scaffold{}; // in the order misses reveal the pieces
     bool BoardTellPending = false;

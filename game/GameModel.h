@@ -22,7 +22,7 @@ struct GameState {
     UsedWordList UsedWords;
     int Level = FirstLevel;
     int Points = 0;
-    int Misses = 0;                      // scaffold pieces shown, 0 to 11
+    int Misses = 0;                        // scaffold pieces shown, 0 to 11
     std::array<char, LongestWord> Shown{}; // what each box shows, '\0' for an empty box
 
     bool operator==(const GameState&) const = default;
@@ -39,12 +39,12 @@ struct GameOutcome {
         WordWrong, // anything else typed as the whole word; nothing changes
     };
     Kind What = Nothing;
-    char Letter = '\0';     // the guessed letter in upper case (Hit, Miss, Lost)
-    std::vector<int> Boxes; // the boxes, from 1, the letter or word filled (Hit, WordRight)
-    int Gained = 0;         // points earned by this guess
-    int Points = 0;         // points afterwards; after a loss the points of the lost game
-    int Misses = 0;         // pieces shown afterwards; after a miss, the number of its piece
-    bool Solved = false;    // the guess completed the word, and a new one was drawn
+    char Letter = '\0';          // the guessed letter in upper case (Hit, Miss, Lost)
+    std::vector<int> Boxes;      // the boxes, from 1, the letter or word filled (Hit, WordRight)
+    int Gained = 0;              // points earned by this guess
+    int Points = 0;              // points afterwards; after a loss the points of the lost game
+    int Misses = 0;              // pieces shown afterwards; after a miss, the number of its piece
+    bool Solved = false;         // the guess completed the word, and a new one was drawn
     std::string_view SolvedWord; // the completed word, in upper case
     int Level = FirstLevel;      // the level afterwards
     bool TenthLevelDone = false; // the word completed was the last level's

@@ -1,12 +1,9 @@
 #include "game/LostForm.h"
 #include "ui_Przegrales.h"
 
-#include "app/Quellow.h"
-#include "app/WindowFamilies.h"
-#include "game/GameForm.h"
 #include "game/GameTable.h"
 
-TLostForm::TLostForm(Difficulty difficulty) : Row(RowOf(difficulty)), Family(FamilyOf(difficulty)) {
+TLostForm::TLostForm(Difficulty difficulty) : Row(RowOf(difficulty)) {
     Layout = std::make_unique<Ui_TLostForm>();
     Layout->setupUi(this);
     setWindowTitle(QString::fromUtf8(Row.LostCaption));
@@ -21,20 +18,20 @@ TLostForm::~TLostForm() = default;
 
 void TLostForm::Image2Click() {
     Hide();
-    Family.Game()->Show();
+    emit GameWanted();
 }
 
 void TLostForm::Image3Click() {
     Hide();
-    Form1->Show();
+    emit MainMenuWanted();
 }
 
 void TLostForm::Image4Click() {
-    Family.NameEntry()->Show();
+    emit NameEntryWanted();
     Hide();
 }
 
 void TLostForm::FormClose() {
     Hide();
-    Form1->Show();
+    emit MainMenuWanted();
 }

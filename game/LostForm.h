@@ -6,7 +6,6 @@
 #include <memory>
 
 struct GameTableRow;
-struct WindowFamily;
 class Ui_TLostForm;
 
 // Shown by the losing miss, which has already reset the game window; it only leads on.
@@ -22,8 +21,12 @@ public:
     void Image4Click();
     void FormClose() override;
 
+signals:
+    void GameWanted();
+    void MainMenuWanted();
+    void NameEntryWanted();
+
 private:
     const GameTableRow& Row;
-    const WindowFamily& Family;
     std::unique_ptr<Ui_TLostForm> Layout;
 };

@@ -1,14 +1,12 @@
 #include "game/WordGuessForm.h"
 #include "ui_Znam_haslo.h"
 
-#include "app/WindowFamilies.h"
 #include "game/GameForm.h"
 #include "game/GameTable.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
 
-TWordGuessForm::TWordGuessForm(Difficulty difficulty)
-    : Row(RowOf(difficulty)), Family(FamilyOf(difficulty)) {
+TWordGuessForm::TWordGuessForm(Difficulty difficulty) : Row(RowOf(difficulty)) {
     Layout = std::make_unique<Ui_TWordGuessForm>();
     Layout->setupUi(this);
     if (Row.GuessMaxLength > 0)
@@ -16,10 +14,14 @@ TWordGuessForm::TWordGuessForm(Difficulty difficulty)
     Layout->Image1->OnClick = [this] { Image1Click(); };
     Layout->Image2->OnClick = [this] { Image2Click(); };
     SetFrame({TFrame::Fixed, Row.GuessIcons});
-    SetOwner(Family.Game());
 }
 
 TWordGuessForm::~TWordGuessForm() = default;
+
+void TWordGuessForm::SetGame(TGameForm* game) {
+    Game = game;
+    SetOwner(game);
+}
 
 void TWordGuessForm::FormActivate() {
     Layout->Edit1->setFocus();
@@ -28,7 +30,7 @@ void TWordGuessForm::FormActivate() {
 void TWordGuessForm::Image1Click() {
     // A right word fills the board and completes it before the player hears so, as the last
     // letter of a word would.
-    if (Family.Game()->GuessWord(Layout->Edit1->text()))
+    if (Game->GuessWord(Layout->Edit1->text()))
         Application->ShowMessage(QStringLiteral("Bardzo dobrze! Odgadłeś hasło"));
     else
         Application->ShowMessage(QStringLiteral("Niestety. To nie jest poprawne hasło"));

@@ -5,8 +5,8 @@
 
 #include <memory>
 
+class TGameForm;
 struct GameTableRow;
-struct WindowFamily;
 class Ui_TWordGuessForm;
 
 // The whole-word guess beside a game window: it keeps no game state and judges the word that
@@ -18,12 +18,15 @@ public:
     explicit TWordGuessForm(Difficulty difficulty);
     ~TWordGuessForm() override;
 
+    // The game window whose word the dialog judges, and above which it stands.
+    void SetGame(TGameForm* game);
+
     void FormActivate() override;
     void Image1Click();
     void Image2Click();
 
 private:
     const GameTableRow& Row;
-    const WindowFamily& Family;
+    TGameForm* Game = nullptr;
     std::unique_ptr<Ui_TWordGuessForm> Layout;
 };

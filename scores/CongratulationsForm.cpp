@@ -1,9 +1,6 @@
 #include "scores/CongratulationsForm.h"
 #include "ui_Koniec.h"
 
-#include "app/Quellow.h"
-#include "app/WindowFamilies.h"
-#include "game/GameForm.h"
 #include "scores/ScoreFiles.h"
 #include "scores/ScoreWindows.h"
 
@@ -12,7 +9,6 @@ TCongratulationsForm::TCongratulationsForm(Difficulty difficulty) : GameDifficul
     Layout->setupUi(this);
     const TScoreWindowsRow& row = ScoreWindows(difficulty);
     SetFrame(row.CongratulationsFrame);
-    SetOwner(FamilyOf(difficulty).Game());
     Layout->Image2->move(row.BannerLeft, Layout->Image2->y());
     Layout->Image1->move(Layout->Image1->x(), row.FinishedTop);
     Layout->Image3->setPicture(QString::fromUtf8(row.DifficultyPicture));
@@ -32,8 +28,7 @@ void TCongratulationsForm::Image4Click() {
     if (!SavedOrTold([this] { SaveScore(GameDifficulty, Layout->Edit1->text()); }))
         return;
     Hide();
-    Form1->Show();
-    FamilyOf(GameDifficulty).Game()->Close();
+    emit GameFinished();
 }
 
 void TCongratulationsForm::FormActivate() {

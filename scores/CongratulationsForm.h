@@ -18,6 +18,10 @@ public:
     void Image4Click();
     void FormActivate() override;
 
+signals:
+    // The score is saved: the game is over and the player goes to the main menu.
+    void GameFinished();
+
 private:
     Difficulty GameDifficulty;
     std::unique_ptr<Ui_TCongratulationsForm> Layout;

@@ -25,7 +25,7 @@ void TNameEntryForm::Image1Click() {
 
 void TNameEntryForm::Image2Click() {
     Hide();
-    LeaveGame(GameDifficulty);
+    emit GameLeft();
 }
 
 // The name box is the window's only control that takes keys; whatever was clicked last, typing

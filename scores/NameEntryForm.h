@@ -19,6 +19,10 @@ public:
     void Image2Click();
     void FormActivate() override;
 
+signals:
+    // Saved or not, the player leaves the game the way its window was last left.
+    void GameLeft();
+
 private:
     Difficulty GameDifficulty;
     std::unique_ptr<Ui_TNameEntryForm> Layout;

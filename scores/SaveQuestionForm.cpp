@@ -1,9 +1,6 @@
 #include "scores/SaveQuestionForm.h"
 #include "ui_pytanie_o_zapisanie.h"
 
-#include "app/WindowFamilies.h"
-#include "scores/ScoreWindows.h"
-
 TSaveQuestionForm::TSaveQuestionForm(Difficulty difficulty) : GameDifficulty(difficulty) {
     Layout = std::make_unique<Ui_TSaveQuestionForm>();
     Layout->setupUi(this);
@@ -15,11 +12,11 @@ TSaveQuestionForm::TSaveQuestionForm(Difficulty difficulty) : GameDifficulty(dif
 TSaveQuestionForm::~TSaveQuestionForm() = default;
 
 void TSaveQuestionForm::Image1Click() {
-    FamilyOf(GameDifficulty).NameEntry()->Show();
+    emit NameEntryWanted();
     Hide();
 }
 
 void TSaveQuestionForm::Image2Click() {
     Hide();
-    LeaveGame(GameDifficulty);
+    emit GameLeft();
 }

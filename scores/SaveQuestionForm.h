@@ -18,6 +18,11 @@ public:
     void Image1Click();
     void Image2Click();
 
+signals:
+    void NameEntryWanted();
+    // The player leaves the game without saving, the way the game window was last left.
+    void GameLeft();
+
 private:
     Difficulty GameDifficulty;
     std::unique_ptr<Ui_TSaveQuestionForm> Layout;

@@ -1,9 +1,5 @@
 #include "scores/ScoreWindows.h"
 
-#include "app/Quellow.h"
-#include "app/WindowFamilies.h"
-#include "app/poziom_trudnosci.h"
-#include "game/GameForm.h"
 #include "scores/ScoreFiles.h"
 #include "toolkit/Application.h"
 
@@ -54,15 +50,6 @@ public:
 
 const TScoreWindowsRow& ScoreWindows(Difficulty difficulty) {
     return Rows[DifficultyIndex(difficulty)];
-}
-
-void LeaveGame(Difficulty difficulty) {
-    TGameForm* game = FamilyOf(difficulty).Game();
-    game->Hide();
-    if (game->ExitsToDifficulty())
-        Form2->Show();
-    else
-        Form1->Show();
 }
 
 void LimitToNameField(QLineEdit* box) {

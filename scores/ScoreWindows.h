@@ -25,10 +25,6 @@ struct TScoreWindowsRow {
 
 const TScoreWindowsRow& ScoreWindows(Difficulty difficulty);
 
-// Leaving the score windows ends the visit to the game window too: the player goes back the way
-// that window was last left, towards the difficulty window after POWRÓT, else the main menu.
-void LeaveGame(Difficulty difficulty);
-
 // A name box takes only what the score file can store and read back unchanged, whether typed
 // or pasted.
 void LimitToNameField(QLineEdit* box);

@@ -1,7 +1,6 @@
 #include "scores/Wyniki.h"
 #include "ui_Wyniki.h"
 
-#include "app/Quellow.h"
 #include "scores/ScoreFiles.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Text.h"
@@ -62,5 +61,5 @@ void TForm9::Image5Click() {
 
 void TForm9::FormClose() {
     Hide();
-    Form1->Show();
+    emit MainMenuWanted();
 }

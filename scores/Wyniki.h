@@ -20,6 +20,9 @@ public:
     void FormClose() override;
     void Image5Click();
 
+signals:
+    void MainMenuWanted();
+
 private:
     // By difficulty column, then by place.
     using TColumns = std::array<std::array<TLabel*, 3>, 3>;

@@ -1,0 +1,22 @@
+# Stops the build at an include that points up. Run as a script over one folder's files:
+#   cmake -DFOLDER=game -DBELOW="common;toolkit;scores" -DFILES="a.h;a.cpp" -P CheckIncludes.cmake
+# A quoted include that starts with a folder of the program must name the folder itself or one
+# that lies below it; includes of Qt, the standard library or generated files are left alone.
+set(folders common toolkit scores game app)
+set(upward "")
+foreach(file IN LISTS FILES)
+    file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"/]+/")
+    foreach(include IN LISTS includes)
+        string(REGEX MATCH "\"([^\"/]+)/" _ "${include}")
+        set(target "${CMAKE_MATCH_1}")
+        if(target IN_LIST folders AND NOT target STREQUAL FOLDER AND NOT target IN_LIST BELOW)
+            string(STRIP "${include}" include)
+            string(APPEND upward "\n  ${file}: ${include}")
+        endif()
+    endforeach()
+endforeach()
+if(upward)
+    list(JOIN BELOW ", " below)
+    message(FATAL_ERROR "${FOLDER}/ may include only itself and what lies below it (${below}); "
+                        "these includes point up or sideways:${upward}")
+endif()
