@@ -1,8 +1,11 @@
 # Stops the build at an include that points up. Run as a script over one folder's files:
-#   cmake -DFOLDER=game -DBELOW="common;toolkit;scores" -DFILES="a.h;a.cpp" -P CheckIncludes.cmake
+#   cmake -DFOLDER=game -DBELOW="common|toolkit|scores" -DFILES="a.h|a.cpp" -P CheckIncludes.cmake
 # A quoted include that starts with a folder of the program must name the folder itself or one
 # that lies below it; includes of Qt, the standard library or generated files are left alone.
+cmake_minimum_required(VERSION 3.25)
 set(folders common toolkit scores game app)
+string(REPLACE "|" ";" FILES "${FILES}")
+string(REPLACE "|" ";" BELOW "${BELOW}")
 set(upward "")
 foreach(file IN LISTS FILES)
     file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"/]+/")
