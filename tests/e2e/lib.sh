@@ -27,13 +27,15 @@
 
 set -euo pipefail
 
-E2E_ARTIFACTS=${E2E_ARTIFACTS:-$(pwd)/e2e-artifacts}
+E2E_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# ctest names the build tree's folder; a script run by hand uses the same folder of the default
+# build, so that nothing lands in the source tree.
+E2E_ARTIFACTS=${E2E_ARTIFACTS:-$E2E_LIB_DIR/../../build/tests/e2e-artifacts}
 E2E_NAME=$(basename "${0%.sh}")
 mkdir -p "$E2E_ARTIFACTS"
 E2E_WORK=$(mktemp -d)
 E2E_PID=
 E2E_WM_PID=
-E2E_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$E2E_LIB_DIR/../display.sh"
 
 e2e_cleanup() {
