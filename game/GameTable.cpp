@@ -14,7 +14,7 @@ constexpr GameTableRow Rows[] = {
      .GuessMaxLength = 0,
      .GuessIcons = biClose | biMinimize | biMaximize,
      .LostCaption = "Przegrałeś",
-     .BannerLeft = 40},
+     .BannerShift = 0},
     {.GameDifficulty = Difficulty::Medium,
      .GameCaption = "Nowa gra << Średni >>",
      .BoxLeft = {197, 221, 245, 269, 293, 317},
@@ -24,7 +24,7 @@ constexpr GameTableRow Rows[] = {
      .GuessMaxLength = 7,
      .GuessIcons = biClose | biMinimize,
      .LostCaption = "Przegrałeś",
-     .BannerLeft = 48},
+     .BannerShift = 8},
     // The last Hard box stands one pixel further right and is only disabled, as designed.
     {.GameDifficulty = Difficulty::Hard,
      .GameCaption = "Nowa gra << Trudny >>",
@@ -35,7 +35,7 @@ constexpr GameTableRow Rows[] = {
      .GuessMaxLength = 7,
      .GuessIcons = biClose | biMinimize | biMaximize,
      .LostCaption = "Przegrałeś !!!",
-     .BannerLeft = 48},
+     .BannerShift = 8},
 };
 
 static_assert(OneRowPerDifficulty(Rows), "RowOf finds a row by its difficulty's index");

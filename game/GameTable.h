@@ -20,9 +20,9 @@ struct GameTableRow {
     int GuessMaxLength;
     unsigned GuessIcons;
 
-    // Lost window.
+    // Lost window; its banner stands this far right of its place in the layout.
     const char* LostCaption;
-    int BannerLeft;
+    int BannerShift;
 };
 
 const GameTableRow& RowOf(Difficulty difficulty);

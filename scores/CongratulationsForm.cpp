@@ -13,13 +13,13 @@ TCongratulationsForm::TCongratulationsForm(Difficulty difficulty) : GameDifficul
     const TScoreWindowsRow& row = ScoreWindows(difficulty);
     SetFrame(row.CongratulationsFrame);
     SetOwner(FamilyOf(difficulty).Game());
-    Layout->Image2->move(row.BannerLeft, Layout->Image2->y());
-    Layout->Image1->move(Layout->Image1->x(), row.FinishedTop);
+    Layout->Image2->move(Layout->Image2->pos() + QPoint(row.BannerShift, 0));
+    QWidget* const lowered[] = {Layout->Image1, Layout->Image3, Layout->Label1, Layout->Edit1};
+    for (QWidget* control : lowered)
+        control->move(control->pos() + QPoint(0, row.Lowered));
     Layout->Image3->setPicture(QString::fromUtf8(row.DifficultyPicture));
     Layout->Image3->setAccessibleName(QString::fromUtf8(row.DifficultyLabel));
-    Layout->Image3->setGeometry(row.DifficultyPictureBox);
-    Layout->Label1->move(Layout->Label1->x(), row.NamePromptTop);
-    Layout->Edit1->move(Layout->Edit1->x(), row.NameBoxTop);
+    Layout->Image3->resize(row.DifficultyPictureSize);
     LimitToNameField(Layout->Edit1);
     Layout->Image4->OnClick = [this] { Image4Click(); };
 }

@@ -3,7 +3,7 @@
 #include "common/Difficulty.h"
 #include "toolkit/Form.h"
 
-#include <QRect>
+#include <QSize>
 
 #include <functional>
 
@@ -15,11 +15,11 @@ struct TScoreWindowsRow {
     Difficulty GameDifficulty;
     const char* DifficultyPicture;
     const char* DifficultyLabel;
-    QRect DifficultyPictureBox;
-    int BannerLeft;
-    int FinishedTop;
-    int NamePromptTop;
-    int NameBoxTop;
+    QSize DifficultyPictureSize;
+    // How far the controls stand from their places in the layout: the GRATULACJE banner to the
+    // right, and everything from the second banner down to the name box lower.
+    int BannerShift;
+    int Lowered;
     TFrame CongratulationsFrame;
 };
 

@@ -353,6 +353,40 @@ TEST_P(Congratulations, EmptyNameIsStoredAsAnEmptyEntry) {
               Table({{"", points}, {"A", "30"}, {"B", "20"}}));
 }
 
+using CongratulationsLayout = ProgramFixture;
+
+// The larger names of Medium and Hard push the banners and everything under them by eight pixels;
+// the OK button stays where it is.
+TEST_F(CongratulationsLayout, ControlsStandWhereTheirDifficultyPutsThem) {
+    struct Row {
+        Difficulty GameDifficulty;
+        int BannerLeft;
+        int FinishedTop;
+        QRect Name;
+        QString Picture;
+        int PromptTop;
+        int NameBoxTop;
+    };
+    const Row rows[] = {
+        {Difficulty::Easy, 40, 112, {216, 192, 195, 66}, "big_latwy", 272, 296},
+        {Difficulty::Medium, 48, 120, {216, 200, 205, 74}, "big_sredni", 280, 304},
+        {Difficulty::Hard, 48, 120, {216, 200, 229, 66}, "big_trudny", 280, 304},
+    };
+    for (const Row& row : rows) {
+        const TCongratulationsForm* window = FamilyOf(row.GameDifficulty).Congratulations;
+        SCOPED_TRACE(row.Picture.toStdString());
+        EXPECT_EQ(Control<TImage>(window, "Image2")->geometry(),
+                  QRect(row.BannerLeft, 0, 597, 117));
+        EXPECT_EQ(Control<TImage>(window, "Image1")->geometry(),
+                  QRect(0, row.FinishedTop, 671, 79));
+        EXPECT_EQ(Control<TImage>(window, "Image3")->geometry(), row.Name);
+        EXPECT_EQ(Control<TImage>(window, "Image3")->Picture(), row.Picture);
+        EXPECT_EQ(Control<TLabel>(window, "Label1")->pos(), QPoint(256, row.PromptTop));
+        EXPECT_EQ(Control<TEdit>(window, "Edit1")->geometry(), QRect(256, row.NameBoxTop, 121, 21));
+        EXPECT_EQ(Control<TImage>(window, "Image4")->geometry(), QRect(245, 336, 142, 32));
+    }
+}
+
 class FailedFinalSave : public ProgramFixture,
                         public testing::WithParamInterface<std::tuple<FailedSave, Difficulty>> {};
 
