@@ -5,7 +5,6 @@ Commands are pressed only through their accessible actions; letters are typed as
 is how a blind player guesses. Fails with a message naming what a reader could not do.
 """
 
-import ctypes
 import os
 import subprocess
 import sys
@@ -171,9 +170,6 @@ def entry_box(app, dialog, name, prompt):
 def start_word():
     """Starts the program within one calendar second, so that its first word is known."""
     global PROCESS
-    printed = subprocess.run([PRINT_WORDS], capture_output=True, text=True, check=True).stdout
-    rows = [line.split() for line in printed.splitlines()]
-    check(len(rows) == 26, f"{len(rows)} rows in the word table")
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     environment.pop("QT_QPA_PLATFORM", None)
     log = open(os.path.join(ARTIFACTS, "atspi.log"), "w")
@@ -182,9 +178,9 @@ def start_word():
         PROCESS = subprocess.Popen([PROGRAM], cwd=WORK, env=environment, stdout=log, stderr=log)
         x_window("Quellow")
         if int(time.time()) == before:
-            libc = ctypes.CDLL("libc.so.6")
-            libc.srand(before)
-            return rows[libc.rand() % 26][0]
+            # The Easy word, drawn by the game's own code for that second.
+            return subprocess.run([PRINT_WORDS, str(before)], capture_output=True, text=True,
+                                  check=True).stdout.split()[0]
         PROCESS.kill()
         PROCESS.wait()
     raise Failure("the program never started within one second (see atspi.log)")

@@ -12,7 +12,8 @@
 #   e2e_expect_file NAME HEX     file NAME in the working directory holds exactly these bytes
 #   e2e_screenshot NAME          save a PNG of the screen to $E2E_ARTIFACTS/NAME.png
 #   e2e_wait_exit STATUS         wait for the program to end and check its exit status
-#   e2e_word DIFFICULTY NUMBER   puzzle word NUMBER (1 to 26) in lower case; 1 Easy, 2 Medium, 3 Hard
+#   e2e_words SECOND             the Easy, Medium and Hard words, in lower case on one line, that
+#                                a game started in calendar second SECOND draws first
 #   e2e_fail MESSAGE             screenshot, print and stop with failure
 # Under a window manager (see the functions at the end of this file):
 #   e2e_start_wm                 start openbox on the test display, before e2e_start
@@ -193,13 +194,12 @@ e2e_wait_exit() {
     [ "$status" = "$expected" ] || e2e_fail "exit status $status, expected $expected"
 }
 
-# The game's own words, printed by the program that $E2E_WORDS names.
-e2e_word() {
-    local word
-    word=$("${E2E_WORDS:?the program that prints the words}" | awk -v number="$2" -v column="$1" \
-        'NR == number { print tolower($column) }')
-    [ -n "$word" ] || e2e_fail "no word $2 of difficulty $1"
-    echo "$word"
+# Drawn by the game's own code, in the program that $E2E_WORDS names.
+e2e_words() {
+    local words
+    words=$("${E2E_WORDS:?the program that prints the words}" "$1") ||
+        e2e_fail "no words drawn in second $1"
+    echo "${words,,}"
 }
 
 # --- Under a real window manager -----------------------------------------------------------
