@@ -75,6 +75,15 @@ void ReplaceLink(const QString& name, const QByteArray& bytes) {
     file.setAutoRemove(false);
 }
 
+void RewriteInPlace(const QString& name, const QByteArray& bytes) {
+    QFile file(name);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::ExistingOnly |
+                   QIODevice::Unbuffered) ||
+        file.write(bytes) != bytes.size())
+        Fail(errno, file.error());
+}
+
 // A crash, a kill or a full disk in the middle leaves the old content whole: the new content
 // is written beside it, flushed to the disk, and only then takes the old one's name.
 void Replace(const QString& name, const QByteArray& bytes) {
@@ -86,15 +95,21 @@ void Replace(const QString& name, const QByteArray& bytes) {
     if (info.exists() && !info.isWritable())
         Fail(EACCES);
     QSaveFile file(name);
-    // A folder that takes no new files may still hold files the player may write; those are
-    // rewritten where they stand, as they always were, without the protection of the rename.
-    file.setDirectWriteFallback(true);
     errno = 0;
     // Unbuffered, so that a write the disk refuses fails here: a buffered one would only fail
     // while the commit flushes, where QSaveFile does not notice it and renames a cut file into
     // place.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        Fail(errno, file.error());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const int error = errno;
+        // A folder that takes no new files, one the player may not write (EACCES) as much as one
+        // made immutable (EPERM), may still hold files the player may write; those are rewritten
+        // where they stand, as they always were, without the protection of the rename.
+        if ((error == EACCES || error == EPERM) && info.exists()) {
+            RewriteInPlace(name, bytes);
+            return;
+        }
+        Fail(error, file.error());
+    }
     if (file.write(bytes) != bytes.size())
         Fail(errno, file.error());
     if (!file.commit())

@@ -109,8 +109,11 @@ def tree(root):
 
 
 def type_keys(window_id, keys):
+    # Each letter on a key that stays bound, as the other end-to-end tests type (xwin.py keys).
+    names = subprocess.run([sys.executable, os.path.join(os.path.dirname(__file__), "xwin.py"),
+                            "keys", keys], capture_output=True, text=True, check=True).stdout.split()
     subprocess.run(["xdotool", "windowfocus", "--sync", window_id], check=False)
-    subprocess.run(["xdotool", "type", "--delay", "60", keys], check=True)
+    subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
     pump(0.4)
 
 

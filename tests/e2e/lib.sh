@@ -146,9 +146,14 @@ e2e_focus() {
         xdotool mousemove --sync --window "$id" 1 1
 }
 
+# Every character goes on a key of its own that stays bound (see "keys" in xwin.py), so that a
+# busy program still reads each letter with the map it was typed with.
 e2e_type() {
+    local keys
+    keys=$("$E2E_PYTHON" "$E2E_LIB_DIR/xwin.py" keys "$2") || e2e_fail "no keys for \"$2\""
     e2e_focus "$1"
-    xdotool type --delay 40 "$2"
+    # shellcheck disable=SC2086 # one key name a word
+    xdotool key --delay 40 $keys
     sleep 0.2
 }
 

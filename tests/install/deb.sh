@@ -77,7 +77,10 @@ command=$(sed -n 's/^Exec=//p' /usr/share/applications/pl.wradolenka.Wradolenka.
 display_start || fail "Xvfb did not start"
 display=$DISPLAY
 # The environment of a desktop session started from a menu: no terminal, the games on the PATH.
-session=(env -C / -i HOME="$work/home" DISPLAY="$display" PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games)
+# No session bus: without an address, the game's first use of the bus would start one through
+# the X display, and that one outlives the test.
+session=(env -C / -i HOME="$work/home" DISPLAY="$display" DBUS_SESSION_BUS_ADDRESS=disabled:
+         PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games)
 mkdir "$work/home"
 window() { DISPLAY="$display" xdotool search --onlyvisible "$@" 2>/dev/null | head -n 1; }
 wait_for_window() {

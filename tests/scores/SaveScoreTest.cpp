@@ -199,14 +199,14 @@ TEST_F(Save, LockLeftByAnEndedCopyIsTakenOver) {
 
 // The table is rewritten where it stands; a save that went through a new file would fail here.
 TEST_F(Save, ReadOnlyWorkingDirectoryStillTakesTheSave) {
-    if (RunningAsSuperuser())
-        GTEST_SKIP() << "the superuser writes into read-only directories";
     WriteFile("High1.txt", Stored);
     WriteFile("www.txt", "50a");
-    const QString here = QDir::currentPath();
-    QFile::setPermissions(here, QFile::ReadOwner | QFile::ExeOwner);
-    SaveScore(Difficulty::Easy, "Ola");
-    QFile::setPermissions(here, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    {
+        const RefusedFolder folder(RefusedFolder::NotWritable);
+        if (!folder.Unavailable().empty())
+            GTEST_SKIP() << folder.Unavailable();
+        SaveScore(Difficulty::Easy, "Ola");
+    }
     EXPECT_EQ(ReadHighScores(Difficulty::Easy), Table({{"Ola", "50"}, {"A", "30"}, {"B", "20"}}));
 }
 
