@@ -34,13 +34,13 @@ void ReportStartupFailure(QtMsgType type, const QMessageLogContext&, const QStri
         return;
     }
     if (NoDisplay()) {
-        std::fputs("quellow: no display to open the game window on (is DISPLAY or "
+        std::fputs("wradolenka: no display to open the game window on (is DISPLAY or "
                    "WAYLAND_DISPLAY set?)\n",
                    stderr);
     } else {
         StartupMessages.append(message);
         for (const QString& line : StartupMessages)
-            std::fprintf(stderr, "quellow: %s\n", line.toLocal8Bit().constData());
+            std::fprintf(stderr, "wradolenka: %s\n", line.toLocal8Bit().constData());
     }
     _exit(1);
 }
