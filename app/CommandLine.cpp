@@ -13,9 +13,9 @@ namespace {
 // What QGuiApplication and QApplication read from the command line themselves: the game takes
 // them as any Qt program does, without listing them.
 const char* const QtOptionsWithValue[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-    "qwindowicon", "qwindowtitle", "session", "display", "geometry", "style", "stylesheet",
-    "qmljsdebugger"};
+    "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "display", "geometry",
+    "style",       "stylesheet",         "qmljsdebugger"};
 const char* const QtFlags[] = {"reverse", "widgetcount"};
 
 void Print(std::FILE* stream, const QString& text) {
@@ -55,8 +55,8 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
     parser.addOption(help);
     parser.addOption(version);
     for (const char* name : QtOptionsWithValue)
-        parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(),
-                                            QStringLiteral("value")));
+        parser.addOption(
+            QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
     for (const char* name : QtFlags)
         parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
 
