@@ -37,10 +37,13 @@ QString HomeFolder() {
     return QDir::isAbsolutePath(own) ? own : QString();
 }
 
+// A table that is a link counts, even one to nothing: someone set the folder up for the game.
 bool HoldsHighScores(const QDir& folder) {
-    for (Difficulty difficulty : AllDifficulties)
-        if (QFileInfo::exists(folder.filePath(QString::fromLatin1(HighScoreFileName(difficulty)))))
+    for (Difficulty difficulty : AllDifficulties) {
+        const QFileInfo table(folder.filePath(QString::fromLatin1(HighScoreFileName(difficulty))));
+        if (table.exists() || table.isSymLink())
             return true;
+    }
     return false;
 }
 
@@ -75,8 +78,8 @@ void PutInitialTable(Difficulty difficulty) {
     ReplaceFile(name, whole);
 }
 
-// The player's own folder, made the working directory with every table in place; false after
-// telling the player why not.
+// The player's own folder, made when it is missing, as the working directory; false after telling
+// the player why not.
 bool EnterPlayerScoreFolder() {
     const QString folder = PlayerScoreFolder();
     if (folder.isEmpty()) {

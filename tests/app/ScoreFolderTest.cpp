@@ -172,13 +172,20 @@ TEST_F(ScoreFolder, FirstStartMakesTheFolderWithTheInitialTables) {
 // A working directory that holds a table is the score folder as it is: nothing is added there,
 // and no folder is made for the player.
 TEST_F(ScoreFolder, WorkingDirectoryWithATableIsUsedAsItIs) {
-    WriteFile("High2.txt", "short");
-    const std::unique_ptr<QLockFile> folder = OpenScoreFolder();
-    ASSERT_NE(folder, nullptr);
-    EXPECT_EQ(QDir::currentPath(), Started);
-    EXPECT_EQ(FilesHere(), QStringList({".wradolenka.lock", "High2.txt"}));
-    EXPECT_EQ(ReadFile("High2.txt"), "short");
-    EXPECT_FALSE(QDir(Home + "/.local").exists());
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link ? "a link to no file" : "a short table");
+        QDir(Started).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(Started) && QDir::setCurrent(Started));
+        link ? (void)QFile::link("nothing.txt", "High2.txt") : WriteFile("High2.txt", "short");
+        const QFileInfo before("High2.txt");
+        const std::unique_ptr<QLockFile> folder = OpenScoreFolder();
+        ASSERT_NE(folder, nullptr);
+        EXPECT_EQ(QDir::currentPath(), Started);
+        EXPECT_EQ(FilesHere(), QStringList({".wradolenka.lock", "High2.txt"}));
+        EXPECT_EQ(QFileInfo("High2.txt").symLinkTarget(), before.symLinkTarget());
+        EXPECT_EQ(ReadFile("High2.txt"), link ? QByteArray() : "short");
+        EXPECT_FALSE(QDir(Home + "/.local").exists());
+    }
 }
 
 // What a player's folder may hold before a start: only a missing table or one an interrupted
