@@ -17,10 +17,13 @@ e2e_start_display
 
 # start_installed VARIABLE=VALUE...: the installed game through its link, in that environment
 start_installed() {
-    # A private bus of the test's, where it has one, goes along.
-    (cd / && exec env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" \
-        ${DBUS_SESSION_BUS_ADDRESS:+DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS"} \
-        "$@" "$root/bin/wradolenka") >>"$E2E_ARTIFACTS/$E2E_NAME.log" 2>&1 &
+    # The test's private bus, where it has one, and the sanitizers' settings go along.
+    local variable keep=()
+    for variable in DBUS_SESSION_BUS_ADDRESS ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+        [ -z "${!variable:-}" ] || keep+=("$variable=${!variable}")
+    done
+    (cd / && exec env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" "${keep[@]}" "$@" \
+        "$root/bin/wradolenka") >>"$E2E_ARTIFACTS/$E2E_NAME.log" 2>&1 &
     E2E_PID=$!
 }
 
