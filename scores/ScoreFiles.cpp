@@ -38,7 +38,7 @@ QString Why(int error, QFileDevice::FileError kind) {
 }
 
 [[noreturn]] void Fail(const QString& why) {
-    throw EWriteError(QStringLiteral("Nie udało się zapisać wyniku: ") + why);
+    throw EWriteError(why);
 }
 
 [[noreturn]] void Fail(int error, QFileDevice::FileError kind = QFileDevice::UnspecifiedError) {
@@ -84,9 +84,11 @@ void RewriteInPlace(const QString& name, const QByteArray& bytes) {
         Fail(errno, file.error());
 }
 
+} // namespace
+
 // A crash, a kill or a full disk in the middle leaves the old content whole: the new content
 // is written beside it, flushed to the disk, and only then takes the old one's name.
-void Replace(const QString& name, const QByteArray& bytes) {
+void ReplaceFile(const QString& name, const QByteArray& bytes) {
     const QFileInfo info(name);
     if (info.isSymLink()) {
         ReplaceLink(name, bytes);
@@ -116,6 +118,8 @@ void Replace(const QString& name, const QByteArray& bytes) {
         Fail(errno, file.error());
 }
 
+namespace {
+
 // The whole content a rewrite keeps the tail of; the file must exist, since the program never
 // creates a high-score file, and must be a file, not a device or folder in its place.
 QByteArray ReadWholeTable(const QString& name) {
@@ -131,7 +135,7 @@ QByteArray ReadWholeTable(const QString& name) {
 }
 
 void WriteTable(const QString& name, const QByteArray& old, const ScoreTable& entries) {
-    Replace(name, HighScoreBytes(old, entries));
+    ReplaceFile(name, HighScoreBytes(old, entries));
 }
 
 // Another program reading and rewriting the same table between our read and our write would
@@ -155,7 +159,7 @@ private:
 } // namespace
 
 void WriteHandOff(const QByteArray& pointsText) {
-    Replace(HandOffFileName, HandOffBytes(pointsText));
+    ReplaceFile(HandOffFileName, HandOffBytes(pointsText));
 }
 
 QByteArray ReadHandOff() {

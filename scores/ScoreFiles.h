@@ -11,8 +11,19 @@
 // Whatever failed, the file still holds what it held before.
 class EWriteError : public Exception {
 public:
-    using Exception::Exception;
+    explicit EWriteError(const QString& reason)
+        : Exception(QStringLiteral("Nie udało się zapisać wyniku: ") + reason), Why(reason) {}
+    // Why the write failed ("brak miejsca na dysku"), for a message about another file.
+    const QString& Reason() const { return Why; }
+
+private:
+    QString Why;
 };
+
+// Puts `bytes` in the file `name` as every save does: a crash, a kill or a full disk leaves the
+// old content or the new one, never a mix, and a link is replaced rather than written through.
+// Raises EWriteError when it cannot.
+void ReplaceFile(const QString& name, const QByteArray& bytes);
 
 // The points handed from a game window to the windows that save them ("www.txt").
 void WriteHandOff(const QByteArray& pointsText);

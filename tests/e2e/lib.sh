@@ -1,7 +1,7 @@
 # Shared by the end-to-end scripts: the built program in a real X window under Xvfb, driven
 # with xdotool as a player would drive it. Source it, then call e2e_start with the program.
 #
-#   e2e_start PROGRAM            start Xvfb and the game in a fresh working directory ($E2E_WORK)
+#   e2e_start PROGRAM            start Xvfb and the game in its score folder ($E2E_WORK)
 #   e2e_start_display            start only Xvfb (e2e_start does when it is not running yet)
 #   e2e_window CAPTION           id of the visible window with that exact caption (waits for it)
 #   e2e_press CAPTION LABEL      left click on the picture button LABEL of that window
@@ -34,7 +34,13 @@ E2E_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 E2E_ARTIFACTS=${E2E_ARTIFACTS:-$E2E_LIB_DIR/../../build/tests/e2e-artifacts}
 E2E_NAME=$(basename "${0%.sh}")
 mkdir -p "$E2E_ARTIFACTS"
-E2E_WORK=$(mktemp -d)
+# The game's own score folder is the working directory when that holds a table, and otherwise
+# "wradolenka" in XDG_DATA_HOME: here that is $E2E_WORK as well, so a start in an empty one
+# finds the initial tables there, as a player's first start does, and nothing goes elsewhere.
+E2E_DATA=$(mktemp -d)
+E2E_WORK=$E2E_DATA/wradolenka
+mkdir "$E2E_WORK"
+export XDG_DATA_HOME=$E2E_DATA
 E2E_PID=
 E2E_WM_PID=
 source "$E2E_LIB_DIR/../display.sh"
@@ -43,7 +49,7 @@ e2e_cleanup() {
     [ -n "$E2E_PID" ] && kill "$E2E_PID" 2>/dev/null || true
     [ -n "$E2E_WM_PID" ] && kill "$E2E_WM_PID" 2>/dev/null || true
     display_stop
-    rm -rf "$E2E_WORK"
+    rm -rf "$E2E_DATA"
 }
 trap e2e_cleanup EXIT
 
