@@ -203,7 +203,8 @@ def play():
     word = start_word()
     app = application()
     for kind in ("object:property-change:accessible-description",
-                 "object:property-change:accessible-name", "object:text-changed", "window:"):
+                 "object:property-change:accessible-name", "object:text-changed", "window:",
+                 "object:state-changed:showing"):
         pyatspi.Registry.registerEventListener(on_event, kind)
 
     menu = window(app, "Quellow")
@@ -248,9 +249,8 @@ def play():
     mark = len(events)
     type_keys(game_id, letter.lower())
     wait_for(f"box 1 to read the hit {letter}", lambda: first.queryText().getText(0, -1) == letter)
-    wait_for("an event from a box telling the hit",
-             lambda: [e for e in events_since(mark, "object:text-changed:insert")
-                      if e[1].startswith("Kratka")])
+    check(not [e for e in events_since(mark, "object:text-changed") if e[1].startswith("Kratka")],
+          "a box told its change, and a reader would take the box for the focus")
     wait_for("an event telling the points",
              lambda: [e for e in events_since(mark, "object:property-change:accessible-name")
                       if e[2] == "label" and e[3] == "Punkty"])
