@@ -249,6 +249,9 @@ def play():
     mark = len(events)
     type_keys(game_id, letter.lower())
     wait_for(f"box 1 to read the hit {letter}", lambda: first.queryText().getText(0, -1) == letter)
+    wait_for("the hit announced",
+             lambda: [e for e in events_since(mark, "object:state-changed:showing")
+                      if e[2] == "notification" and e[1].startswith(f"{letter}: kratk")])
     check(not [e for e in events_since(mark, "object:text-changed") if e[1].startswith("Kratka")],
           "a box told its change, and a reader would take the box for the focus")
     wait_for("an event telling the points",
