@@ -309,22 +309,25 @@ def play():
     check(PROCESS.wait(timeout=20) == 0, "the program did not end cleanly")
 
 
-def main():
+def run(play, name, cleanup=lambda: None):
+    """Plays, and on failure prints why and leaves a screenshot NAME-failure.png; the program and
+    whatever cleanup stops end either way."""
     global PROCESS
     PROCESS = None
     try:
         play()
     except Failure as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
-        subprocess.run(["import", "-window", "root", os.path.join(ARTIFACTS, "atspi-failure.png")],
-                       check=False)
+        shot = os.path.join(ARTIFACTS, f"{name}-failure.png")
+        subprocess.run(["import", "-window", "root", shot], check=False)
         return 1
     finally:
         if PROCESS is not None and PROCESS.poll() is None:
             PROCESS.kill()
             PROCESS.wait()
+        cleanup()
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(play, "atspi"))

@@ -15,7 +15,7 @@ import time
 import tty
 
 import atspi
-from atspi import Failure, check, press, x_window
+from atspi import check, press, x_window
 
 WORK, ARTIFACTS = atspi.WORK, atspi.ARTIFACTS
 HOME = os.path.join(WORK, ".orca-home")
@@ -204,22 +204,5 @@ def play():
     check(atspi.PROCESS.wait(timeout=20) == 0, "the program did not end cleanly")
 
 
-def main():
-    atspi.PROCESS = None
-    try:
-        play()
-    except Failure as failure:
-        print(f"FAIL: {failure}", file=sys.stderr)
-        subprocess.run(["import", "-window", "root", os.path.join(ARTIFACTS, "orca-failure.png")],
-                       check=False)
-        return 1
-    finally:
-        if atspi.PROCESS is not None and atspi.PROCESS.poll() is None:
-            atspi.PROCESS.kill()
-            atspi.PROCESS.wait()
-        stop_helpers()
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(atspi.run(play, "orca", stop_helpers))
