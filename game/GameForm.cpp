@@ -4,9 +4,11 @@
 #include "app/Quellow.h"
 #include "app/WindowFamilies.h"
 #include "game/GameTable.h"
+#include "game/Spoken.h"
 #include "game/WordTable.h"
 #include "scores/ScoreFiles.h"
 #include "scores/ScoreWindows.h"
+#include "toolkit/Accessible.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Text.h"
 
@@ -134,18 +136,22 @@ void TGameForm::RegisterMiss() {
 // A reader cannot see the drawing; the caption above it tells how far it has grown, and a
 // change is announced as it happens.
 void TGameForm::TellMisses() {
-    const auto shown = std::count_if(Scaffold.begin(), Scaffold.end(),
-                                     [](const TImage* piece) { return !piece->isHidden(); });
-    const QString misses = QStringLiteral("Błędy: %1 z %2").arg(shown).arg(Scaffold.size());
+    const QString misses = QStringLiteral("Błędy: %1 z %2").arg(Misses()).arg(Scaffold.size());
     if (Layout->Label2->accessibleDescription() != misses)
         Layout->Label2->setAccessibleDescription(misses);
     TellBoard();
 }
 
+int TGameForm::Misses() const {
+    return static_cast<int>(std::count_if(Scaffold.begin(), Scaffold.end(),
+                                          [](const TImage* piece) { return !piece->isHidden(); }));
+}
+
 // In a game nothing but the window itself has the focus, and the focus is what a screen reader
-// follows; so the window describes the board as a seeing player takes it in at a glance, and a
-// changed description is read out. A key press changes boxes, points and gallows one by one;
-// the description follows once the press is done, so that the reader hears one whole board.
+// follows; so the window describes the board as a seeing player takes it in at a glance, which
+// is what the reader says of the window when it opens and when the player asks where they are.
+// The news of each key is announced apart. A key press changes boxes, points and gallows one by
+// one; the description follows once the press is done, so that it holds one whole board.
 void TGameForm::TellBoard() {
     if (BoardTellPending)
         return;
@@ -174,7 +180,8 @@ void TGameForm::CheckWordComplete(const QStringList& letters) {
         if (number > letters.size() || Box(number)->text() != letters[number - 1])
             return;
     ClearBoard();
-    if (Layout->Label8->text() == IntToStr(LastLevel)) {
+    const bool lastLevel = Layout->Label8->text() == IntToStr(LastLevel);
+    if (lastLevel) {
         HandOffPoints();
         Family.Congratulations()->Show();
     }
@@ -182,6 +189,9 @@ void TGameForm::CheckWordComplete(const QStringList& letters) {
     for (int level = LastLevel - 1; level >= 1; --level)
         if (Layout->Label8->text() == IntToStr(level))
             Layout->Label8->setText(IntToStr(level + 1));
+    // The last level's word is told by the congratulations window that it opens.
+    if (!lastLevel)
+        Announce(this, SolvedPhrase(CurrentWordText(), Points, Layout->Label8->text().toInt()));
     CurrentWord = DrawNextWord(UsedWords);
 }
 
@@ -195,6 +205,10 @@ void TGameForm::FormKeyPress(QChar& key) {
     const std::vector<int> boxes = BoxesOf(word, letter.toLatin1());
     if (boxes.empty()) {
         RegisterMiss();
+        // The losing miss is told by the lost window.
+        if (isVisible())
+            Announce(this,
+                     MissPhrase(letter.toLatin1(), Misses(), static_cast<int>(Scaffold.size())));
         return;
     }
     const QString shown(letter);
@@ -204,7 +218,11 @@ void TGameForm::FormKeyPress(QChar& key) {
             AddPoint();
     for (int number : boxes)
         Box(number)->setText(shown);
+    const int wordBefore = CurrentWord;
     CheckWordComplete(LettersInBoxOrder(word));
+    // A hit that completes the word is told with the word.
+    if (CurrentWord == wordBefore)
+        Announce(this, HitPhrase(letter.toLatin1(), boxes, Points));
     key = QChar();
 }
 

@@ -51,6 +51,7 @@ private:
     // False, after telling the player why, when the points could not be handed over.
     bool HandOffPoints() const;
     void TellMisses();
+    int Misses() const;
     void TellBoard();
 
     const GameTableRow& Row;

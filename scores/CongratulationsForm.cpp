@@ -6,6 +6,9 @@
 #include "game/GameForm.h"
 #include "scores/ScoreFiles.h"
 #include "scores/ScoreWindows.h"
+#include "toolkit/Accessible.h"
+
+#include <QShowEvent>
 
 TCongratulationsForm::TCongratulationsForm(Difficulty difficulty) : GameDifficulty(difficulty) {
     Layout = std::make_unique<Ui_TCongratulationsForm>();
@@ -29,7 +32,7 @@ TCongratulationsForm::~TCongratulationsForm() = default;
 // The window goes once its score is saved: left standing, it would wait behind the main menu
 // for a game that has ended.
 void TCongratulationsForm::Image4Click() {
-    if (!SavedOrTold([this] { SaveScore(GameDifficulty, Layout->Edit1->text()); }))
+    if (!SaveAndTell(this, GameDifficulty, Layout->Edit1->text()))
         return;
     Hide();
     Form1->Show();
@@ -38,4 +41,13 @@ void TCongratulationsForm::Image4Click() {
 
 void TCongratulationsForm::FormActivate() {
     Layout->Edit1->setFocus();
+}
+
+// The banners say it in pictures; a reader hears them once, as the window opens, and not again
+// when the player only comes back to it.
+void TCongratulationsForm::showEvent(QShowEvent* event) {
+    TForm::showEvent(event);
+    if (!event->spontaneous())
+        Announce(this, QStringLiteral("Gratulacje! Ukończyłeś grę na poziomie %1.")
+                           .arg(QString::fromUtf8(ScoreWindows(GameDifficulty).DifficultyLabel)));
 }

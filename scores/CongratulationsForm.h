@@ -18,6 +18,9 @@ public:
     void Image4Click();
     void FormActivate() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     Difficulty GameDifficulty;
     std::unique_ptr<Ui_TCongratulationsForm> Layout;

@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstdio>
 #include <unistd.h>
@@ -180,12 +182,17 @@ void WriteHighScores(Difficulty difficulty, const ScoreTable& entries) {
     WriteTable(name, ReadWholeTable(name), entries);
 }
 
-void SaveScore(Difficulty difficulty, const QString& typedName) {
+int SaveScore(Difficulty difficulty, const QString& typedName) {
     const QString name = QString::fromLatin1(HighScoreFileName(difficulty));
     const TableLock lock(name);
     const QByteArray handOff = ReadHandOff();
     // A missing table reads as empty fields, whose conversion fails before anything is written.
     const ScoreTable stored = ReadHighScores(difficulty);
-    if (auto table = PlaceScore(stored, handOff, typedName))
-        WriteTable(name, ReadWholeTable(name), *table);
+    const auto table = PlaceScore(stored, handOff, typedName);
+    if (!table)
+        return 0;
+    WriteTable(name, ReadWholeTable(name), *table);
+    // The first row that changed; above it the table stands as it stood.
+    const auto changed = std::mismatch(stored.begin(), stored.end(), table->begin()).first;
+    return changed == stored.end() ? 0 : static_cast<int>(changed - stored.begin()) + 1;
 }

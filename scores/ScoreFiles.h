@@ -38,4 +38,6 @@ void WriteHighScores(Difficulty difficulty, const ScoreTable& entries);
 // Saves the handed-off points under the name when they rank among the three best of the
 // difficulty. A stored or handed-off score that is not a number raises EConvertError before
 // anything is written; a table that cannot be written raises EWriteError and stays as it was.
-void SaveScore(Difficulty difficulty, const QString& typedName);
+// Answers the place, 1 to 3, at which the table shows the entry, or 0 when the points did not
+// rank and nothing was written.
+int SaveScore(Difficulty difficulty, const QString& typedName);

@@ -5,6 +5,7 @@
 #include "app/poziom_trudnosci.h"
 #include "game/GameForm.h"
 #include "scores/ScoreFiles.h"
+#include "toolkit/Accessible.h"
 #include "toolkit/Application.h"
 
 #include <QLineEdit>
@@ -75,4 +76,18 @@ bool SavedOrTold(const std::function<void()>& write) {
         Application->ShowMessage(error.Message());
         return false;
     }
+}
+
+QString SavedPhrase(int place) {
+    if (place == 0)
+        return QStringLiteral("Wynik nie trafił do trzech najlepszych.");
+    return QStringLiteral("Wynik zapisany: miejsce %1.").arg(place);
+}
+
+bool SaveAndTell(TForm* window, Difficulty difficulty, const QString& typedName) {
+    int place = 0;
+    if (!SavedOrTold([&] { place = SaveScore(difficulty, typedName); }))
+        return false;
+    Announce(window, SavedPhrase(place));
+    return true;
 }

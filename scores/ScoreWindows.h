@@ -36,3 +36,9 @@ void LimitToNameField(QLineEdit* box);
 // Runs a write of a score file; when it fails, tells the player why in a message box and
 // returns false, so that the window stays and the player may try again or leave.
 bool SavedOrTold(const std::function<void()>& write);
+
+// Saves the handed-off points under the typed name as SavedOrTold does, and has a screen reader
+// say where the score went: a seeing player finds out only from the high-score viewer.
+bool SaveAndTell(TForm* window, Difficulty difficulty, const QString& typedName);
+// "Wynik zapisany: miejsce 2." or, for 0, that it did not rank.
+QString SavedPhrase(int place);

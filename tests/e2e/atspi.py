@@ -202,7 +202,8 @@ def play():
     word = start_word()
     app = application()
     for kind in ("object:property-change:accessible-description",
-                 "object:property-change:accessible-name", "object:text-changed", "window:"):
+                 "object:property-change:accessible-name", "object:text-changed", "window:",
+                 "object:state-changed:showing"):
         pyatspi.Registry.registerEventListener(on_event, kind)
 
     menu = window(app, "Quellow")
@@ -247,9 +248,11 @@ def play():
     mark = len(events)
     type_keys(game_id, letter.lower())
     wait_for(f"box 1 to read the hit {letter}", lambda: first.queryText().getText(0, -1) == letter)
-    wait_for("an event from a box telling the hit",
-             lambda: [e for e in events_since(mark, "object:text-changed:insert")
-                      if e[1].startswith("Kratka")])
+    wait_for("the hit announced",
+             lambda: [e for e in events_since(mark, "object:state-changed:showing")
+                      if e[2] == "notification" and e[1].startswith(f"{letter}: kratk")])
+    check(not [e for e in events_since(mark, "object:text-changed") if e[1].startswith("Kratka")],
+          "a box told its change, and a reader would take the box for the focus")
     wait_for("an event telling the points",
              lambda: [e for e in events_since(mark, "object:property-change:accessible-name")
                       if e[2] == "label" and e[3] == "Punkty"])
@@ -305,22 +308,25 @@ def play():
     check(PROCESS.wait(timeout=20) == 0, "the program did not end cleanly")
 
 
-def main():
+def run(play, name, cleanup=lambda: None):
+    """Plays, and on failure prints why and leaves a screenshot NAME-failure.png; the program and
+    whatever cleanup stops end either way."""
     global PROCESS
     PROCESS = None
     try:
         play()
     except Failure as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
-        subprocess.run(["import", "-window", "root", os.path.join(ARTIFACTS, "atspi-failure.png")],
-                       check=False)
+        shot = os.path.join(ARTIFACTS, f"{name}-failure.png")
+        subprocess.run(["import", "-window", "root", shot], check=False)
         return 1
     finally:
         if PROCESS is not None and PROCESS.poll() is None:
             PROCESS.kill()
             PROCESS.wait()
+        cleanup()
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(play, "atspi"))

@@ -240,6 +240,18 @@ TEST_F(NameEntry, TwoSavesInOneRunBothReachTheTable) {
     }
     EXPECT_EQ(ReadHighScores(Difficulty::Easy),
               Table({{"Druga", "40"}, {"A", "30"}, {"Pierwsza", "25"}}));
+    EXPECT_EQ(Announced.filter("Wynik"),
+              QStringList({"Wynik zapisany: miejsce 2.", "Wynik zapisany: miejsce 1."}));
+}
+
+TEST_F(NameEntry, ScoreThatDoesNotRankIsToldSo) {
+    const Family family = FamilyOf(Difficulty::Medium);
+    WriteFile(family.File, Stored);
+    Play(family, 0);
+    GlowneMenu(family);
+    Tak(family);
+    Click(Control<TImage>(family.NameEntry, "Image1"));
+    EXPECT_EQ(Announced.filter("Wynik"), QStringList{"Wynik nie trafił do trzech najlepszych."});
 }
 
 TEST_F(NameEntry, KeepsTheTypedNameForTheNextTime) {
@@ -341,6 +353,12 @@ TEST_P(Congratulations, OkSavesEndsTheGameAndLeavesOnlyTheMainMenu) {
     EXPECT_EQ(Application->ActiveForm(), Form1);
     EXPECT_EQ(family.Game->Box(1)->text(), "");
     EXPECT_TRUE(Messages.empty());
+    // The congratulations speak for the last word; then the save says where the score went.
+    const QString difficulty = Control<TImage>(family.Congratulations, "Image3")->accessibleName();
+    ASSERT_GE(Announced.size(), 2);
+    EXPECT_EQ(Announced.mid(Announced.size() - 2),
+              QStringList({"Gratulacje! Ukończyłeś grę na poziomie " + difficulty + ".",
+                           "Wynik zapisany: miejsce 1."}));
 }
 
 TEST_P(Congratulations, EmptyNameIsStoredAsAnEmptyEntry) {
