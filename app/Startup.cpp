@@ -37,8 +37,9 @@ void StartProgram(TApplication& application) {
     Application->Initialize();
     LoadResources();
     Application->SetTitle(QStringLiteral("Wradolenka"));
-    // Form12 comes after Form17: the game windows seed and draw in this order, and the order of
-    // creation is the order of the creation handlers.
+    // The windows' designed order, Form12 after Form17. What the program relies on is that Form1
+    // comes first, which makes it the main window, and that the game windows' creation handlers,
+    // which seed the generator and draw the first words, run here in the order Form3, Form4, Form5.
     Application->CreateForm(Form1);
     Application->CreateForm(Form2);
     Application->CreateForm(Form3);

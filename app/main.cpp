@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/ScoreFolder.h"
 #include "app/Startup.h"
 #include "toolkit/Application.h"
@@ -9,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 #include <unistd.h>
 
@@ -32,13 +34,13 @@ void ReportStartupFailure(QtMsgType type, const QMessageLogContext&, const QStri
         return;
     }
     if (NoDisplay()) {
-        std::fputs("quellow: no display to open the game window on (is DISPLAY or "
+        std::fputs("wradolenka: no display to open the game window on (is DISPLAY or "
                    "WAYLAND_DISPLAY set?)\n",
                    stderr);
     } else {
         StartupMessages.append(message);
         for (const QString& line : StartupMessages)
-            std::fprintf(stderr, "quellow: %s\n", line.toLocal8Bit().constData());
+            std::fprintf(stderr, "wradolenka: %s\n", line.toLocal8Bit().constData());
     }
     _exit(1);
 }
@@ -46,6 +48,8 @@ void ReportStartupFailure(QtMsgType type, const QMessageLogContext&, const QStri
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> status = AnswerCommandLine(argc, argv))
+        return *status;
     // Reading the system's font configuration is the dearest step of start-up; it runs beside
     // the connection to the display instead of after it.
     std::thread fontConfiguration([] { FcInit(); });

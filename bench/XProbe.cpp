@@ -108,10 +108,18 @@ int StartProgram(const char* path) {
         std::perror("mkdtemp");
         std::exit(2);
     }
+    // A player's score folder after the first start, with the initial tables, and no file of
+    // an earlier run. The program starts beside it, in a folder that holds no table, so the
+    // game finds its folder as an installed one does.
+    const std::filesystem::path scores = std::filesystem::path(RunningDir) / "wradolenka";
+    std::error_code error;
+    std::filesystem::create_directory(scores, error);
+    for (const char* name : {"High1.txt", "High2.txt", "High3.txt"})
+        std::filesystem::copy_file(std::filesystem::path(WRADOLENKA_ASSETS "/scores") / name,
+                                   scores / name, error);
     const pid_t pid = fork();
     if (pid == 0) {
-        // An empty directory: the game finds no score files of an earlier run.
-        if (chdir(RunningDir) != 0)
+        if (chdir(RunningDir) != 0 || setenv("XDG_DATA_HOME", RunningDir, 1) != 0)
             _exit(127);
         execl(program, program, static_cast<char*>(nullptr));
         _exit(127);

@@ -8,9 +8,9 @@ which=${2:?startup or input}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/xvfb.sh"
 case $which in
-startup) command=("$build/bench/startup_bench" "$build/quellow" Quellow "$build/bench/bare_qt" Bare
+startup) command=("$build/bench/startup_bench" "$build/wradolenka" Quellow "$build/bench/bare_qt" Bare
                   "${3:-15}") ;;
-input) command=("$build/bench/input_bench" "$build/quellow" "${3:-100}") ;;
+input) command=("$build/bench/input_bench" "$build/wradolenka" "${3:-100}") ;;
 *) echo "no benchmark $which" >&2; exit 2 ;;
 esac
 start_private_xvfb

@@ -2,8 +2,10 @@
 #include "ui_GameForm.h"
 
 #include "game/GameTable.h"
+#include "game/Spoken.h"
 #include "scores/ScoreFiles.h"
 #include "scores/ScoreWindows.h"
+#include "toolkit/Accessible.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Text.h"
 
@@ -45,7 +47,7 @@ TGameForm::TGameForm(Difficulty difficulty) : Row(RowOf(difficulty)), Model(diff
     Scaffold = {Layout->nogaP, Layout->nogaL,  Layout->slup_pionowy, Layout->slup_poziomy,
                 Layout->lina,  Layout->glowa,  Layout->tuluw,        Layout->rekaL,
                 Layout->rekaP, Layout->nuzkaL, Layout->nuzkaP};
-    Layout->nuzkaP->move(Row.NuzkaPLeft, Layout->nuzkaP->y());
+    Layout->nuzkaP->move(Layout->nuzkaP->pos() + QPoint(Row.NuzkaPShift, 0));
     Render();
     Layout->Image1->OnClick = [this] { Image1Click(); };
     Layout->Image2->OnClick = [this] { Image2Click(); };
@@ -122,11 +124,25 @@ void TGameForm::Play(const GameOutcome& outcome) {
         return;
     }
     Render();
+    Tell(outcome);
     emit Played(outcome);
     if (outcome.TenthLevelDone) {
         HandOffPoints(outcome.Points);
         emit CongratulationsWanted();
     }
+}
+
+// The news of each key or word in one phrase. A loss and the last level's word are told by the
+// windows they open; a key that completes the word is told with the word.
+void TGameForm::Tell(const GameOutcome& outcome) {
+    if (outcome.TenthLevelDone)
+        return;
+    if (outcome.Solved)
+        Announce(this, SolvedPhrase(outcome.SolvedWord, outcome.Points, outcome.Level));
+    else if (outcome.What == GameOutcome::Hit)
+        Announce(this, HitPhrase(outcome.Letter, outcome.Boxes, outcome.Points));
+    else if (outcome.What == GameOutcome::Miss)
+        Announce(this, MissPhrase(outcome.Letter, outcome.Misses, ScaffoldPieces));
 }
 
 void TGameForm::Render() {
@@ -152,8 +168,10 @@ void TGameForm::Render() {
 }
 
 // In a game nothing but the window itself has the focus, and the focus is what a screen reader
-// follows; so the window describes the board as a seeing player takes it in at a glance, and a
-// changed description is read out, once the key press is done, as one whole board.
+// follows; so the window describes the board as a seeing player takes it in at a glance, which
+// is what the reader says of the window when it opens and when the player asks where they are.
+// The news of each key is announced apart. A key press changes boxes, points and gallows one by
+// one; the description follows once the press is done, so that it holds one whole board.
 void TGameForm::TellBoard() {
     if (BoardTellPending)
         return;

@@ -68,6 +68,8 @@ private:
     void Render();
     // False, after telling the player why, when the points could not be handed over.
     bool HandOffPoints(int points) const;
+    // Has a screen reader say what the outcome did.
+    void Tell(const GameOutcome& outcome);
     void TellBoard();
 
     const GameTableRow& Row;

@@ -14,15 +14,16 @@ struct GameTableRow {
     std::array<int, LongestWord> BoxLeft;
     bool LastBoxReadOnly;
     unsigned GameIcons;
-    int NuzkaPLeft;
+    // The gallows\' last piece stands this far right of its place in the layout.
+    int NuzkaPShift;
 
     // Whole-word guess dialog; 0 places no limit on the typed word.
     int GuessMaxLength;
     unsigned GuessIcons;
 
-    // Lost window.
+    // Lost window; its banner stands this far right of its place in the layout.
     const char* LostCaption;
-    int BannerLeft;
+    int BannerShift;
 };
 
 const GameTableRow& RowOf(Difficulty difficulty);

@@ -7,7 +7,7 @@ TLostForm::TLostForm(Difficulty difficulty) : Row(RowOf(difficulty)) {
     Layout = std::make_unique<Ui_TLostForm>();
     Layout->setupUi(this);
     setWindowTitle(QString::fromUtf8(Row.LostCaption));
-    Layout->Image1->move(Row.BannerLeft, Layout->Image1->y());
+    Layout->Image1->move(Layout->Image1->pos() + QPoint(Row.BannerShift, 0));
     Layout->Image2->OnClick = [this] { Image2Click(); };
     Layout->Image3->OnClick = [this] { Image3Click(); };
     Layout->Image4->OnClick = [this] { Image4Click(); };

@@ -10,12 +10,21 @@
 
 inline constexpr int WordsPerTable = 26;
 
-// Letters in every word of Easy, Medium and Hard, and so the letter boxes of their boards.
-inline constexpr int WordLengths[] = {5, 6, 7};
-inline constexpr int LongestWord = std::ranges::max(WordLengths);
+// Letters in every word of a difficulty, and so the letter boxes of its board.
+struct WordLengthRow {
+    Difficulty GameDifficulty;
+    int Letters;
+};
+
+inline constexpr WordLengthRow WordLengths[] = {
+    {Difficulty::Easy, 5}, {Difficulty::Medium, 6}, {Difficulty::Hard, 7}};
+static_assert(OneRowPerDifficulty(WordLengths), "WordLength finds a row by its difficulty's index");
+
+inline constexpr int LongestWord =
+    std::ranges::max(WordLengths, {}, &WordLengthRow::Letters).Letters;
 
 constexpr int WordLength(Difficulty difficulty) {
-    return WordLengths[DifficultyIndex(difficulty)];
+    return WordLengths[DifficultyIndex(difficulty)].Letters;
 }
 
 // The puzzle word of that number (1 to 26) for the difficulty, in upper case.

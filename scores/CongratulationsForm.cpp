@@ -3,19 +3,22 @@
 
 #include "scores/ScoreFiles.h"
 #include "scores/ScoreWindows.h"
+#include "toolkit/Accessible.h"
+
+#include <QShowEvent>
 
 TCongratulationsForm::TCongratulationsForm(Difficulty difficulty) : GameDifficulty(difficulty) {
     Layout = std::make_unique<Ui_TCongratulationsForm>();
     Layout->setupUi(this);
     const TScoreWindowsRow& row = ScoreWindows(difficulty);
     SetFrame(row.CongratulationsFrame);
-    Layout->Image2->move(row.BannerLeft, Layout->Image2->y());
-    Layout->Image1->move(Layout->Image1->x(), row.FinishedTop);
+    Layout->Image2->move(Layout->Image2->pos() + QPoint(row.BannerShift, 0));
+    QWidget* const lowered[] = {Layout->Image1, Layout->Image3, Layout->Label1, Layout->Edit1};
+    for (QWidget* control : lowered)
+        control->move(control->pos() + QPoint(0, row.Lowered));
     Layout->Image3->setPicture(QString::fromUtf8(row.DifficultyPicture));
     Layout->Image3->setAccessibleName(QString::fromUtf8(row.DifficultyLabel));
-    Layout->Image3->setGeometry(row.DifficultyPictureBox);
-    Layout->Label1->move(Layout->Label1->x(), row.NamePromptTop);
-    Layout->Edit1->move(Layout->Edit1->x(), row.NameBoxTop);
+    Layout->Image3->resize(row.DifficultyPictureSize);
     LimitToNameField(Layout->Edit1);
     Layout->Image4->OnClick = [this] { Image4Click(); };
 }
@@ -25,7 +28,7 @@ TCongratulationsForm::~TCongratulationsForm() = default;
 // The window goes once its score is saved: left standing, it would wait behind the main menu
 // for a game that has ended.
 void TCongratulationsForm::Image4Click() {
-    if (!SavedOrTold([this] { SaveScore(GameDifficulty, Layout->Edit1->text()); }))
+    if (!SaveAndTell(this, GameDifficulty, Layout->Edit1->text()))
         return;
     Hide();
     emit GameFinished();
@@ -33,4 +36,13 @@ void TCongratulationsForm::Image4Click() {
 
 void TCongratulationsForm::FormActivate() {
     Layout->Edit1->setFocus();
+}
+
+// The banners say it in pictures; a reader hears them once, as the window opens, and not again
+// when the player only comes back to it.
+void TCongratulationsForm::showEvent(QShowEvent* event) {
+    TForm::showEvent(event);
+    if (!event->spontaneous())
+        Announce(this, QStringLiteral("Gratulacje! Ukończyłeś grę na poziomie %1.")
+                           .arg(QString::fromUtf8(ScoreWindows(GameDifficulty).DifficultyLabel)));
 }

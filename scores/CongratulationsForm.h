@@ -22,6 +22,9 @@ signals:
     // The score is saved: the game is over and the player goes to the main menu.
     void GameFinished();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     Difficulty GameDifficulty;
     std::unique_ptr<Ui_TCongratulationsForm> Layout;

@@ -18,7 +18,7 @@ TNameEntryForm::~TNameEntryForm() = default;
 // A failed save returns or raises before the window is left, so the player keeps the name and
 // may try again.
 void TNameEntryForm::Image1Click() {
-    if (!SavedOrTold([this] { SaveScore(GameDifficulty, Layout->Edit1->text()); }))
+    if (!SaveAndTell(this, GameDifficulty, Layout->Edit1->text()))
         return;
     Image2Click();
 }

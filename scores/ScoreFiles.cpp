@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstdio>
 #include <unistd.h>
@@ -38,7 +40,7 @@ QString Why(int error, QFileDevice::FileError kind) {
 }
 
 [[noreturn]] void Fail(const QString& why) {
-    throw EWriteError(QStringLiteral("Nie udało się zapisać wyniku: ") + why);
+    throw EWriteError(why);
 }
 
 [[noreturn]] void Fail(int error, QFileDevice::FileError kind = QFileDevice::UnspecifiedError) {
@@ -75,9 +77,20 @@ void ReplaceLink(const QString& name, const QByteArray& bytes) {
     file.setAutoRemove(false);
 }
 
+void RewriteInPlace(const QString& name, const QByteArray& bytes) {
+    QFile file(name);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::ExistingOnly |
+                   QIODevice::Unbuffered) ||
+        file.write(bytes) != bytes.size())
+        Fail(errno, file.error());
+}
+
+} // namespace
+
 // A crash, a kill or a full disk in the middle leaves the old content whole: the new content
 // is written beside it, flushed to the disk, and only then takes the old one's name.
-void Replace(const QString& name, const QByteArray& bytes) {
+void ReplaceFile(const QString& name, const QByteArray& bytes) {
     const QFileInfo info(name);
     if (info.isSymLink()) {
         ReplaceLink(name, bytes);
@@ -86,20 +99,28 @@ void Replace(const QString& name, const QByteArray& bytes) {
     if (info.exists() && !info.isWritable())
         Fail(EACCES);
     QSaveFile file(name);
-    // A folder that takes no new files may still hold files the player may write; those are
-    // rewritten where they stand, as they always were, without the protection of the rename.
-    file.setDirectWriteFallback(true);
     errno = 0;
     // Unbuffered, so that a write the disk refuses fails here: a buffered one would only fail
     // while the commit flushes, where QSaveFile does not notice it and renames a cut file into
     // place.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        Fail(errno, file.error());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const int error = errno;
+        // A folder that takes no new files, one the player may not write (EACCES) as much as one
+        // made immutable (EPERM), may still hold files the player may write; those are rewritten
+        // where they stand, as they always were, without the protection of the rename.
+        if ((error == EACCES || error == EPERM) && info.exists()) {
+            RewriteInPlace(name, bytes);
+            return;
+        }
+        Fail(error, file.error());
+    }
     if (file.write(bytes) != bytes.size())
         Fail(errno, file.error());
     if (!file.commit())
         Fail(errno, file.error());
 }
+
+namespace {
 
 // The whole content a rewrite keeps the tail of; the file must exist, since the program never
 // creates a high-score file, and must be a file, not a device or folder in its place.
@@ -116,7 +137,7 @@ QByteArray ReadWholeTable(const QString& name) {
 }
 
 void WriteTable(const QString& name, const QByteArray& old, const ScoreTable& entries) {
-    Replace(name, HighScoreBytes(old, entries));
+    ReplaceFile(name, HighScoreBytes(old, entries));
 }
 
 // Another program reading and rewriting the same table between our read and our write would
@@ -140,7 +161,7 @@ private:
 } // namespace
 
 void WriteHandOff(const QByteArray& pointsText) {
-    Replace(HandOffFileName, HandOffBytes(pointsText));
+    ReplaceFile(HandOffFileName, HandOffBytes(pointsText));
 }
 
 QByteArray ReadHandOff() {
@@ -161,12 +182,17 @@ void WriteHighScores(Difficulty difficulty, const ScoreTable& entries) {
     WriteTable(name, ReadWholeTable(name), entries);
 }
 
-void SaveScore(Difficulty difficulty, const QString& typedName) {
+int SaveScore(Difficulty difficulty, const QString& typedName) {
     const QString name = QString::fromLatin1(HighScoreFileName(difficulty));
     const TableLock lock(name);
     const QByteArray handOff = ReadHandOff();
     // A missing table reads as empty fields, whose conversion fails before anything is written.
     const ScoreTable stored = ReadHighScores(difficulty);
-    if (auto table = PlaceScore(stored, handOff, typedName))
-        WriteTable(name, ReadWholeTable(name), *table);
+    const auto table = PlaceScore(stored, handOff, typedName);
+    if (!table)
+        return 0;
+    WriteTable(name, ReadWholeTable(name), *table);
+    // The first row that changed; above it the table stands as it stood.
+    const auto changed = std::mismatch(stored.begin(), stored.end(), table->begin()).first;
+    return changed == stored.end() ? 0 : static_cast<int>(changed - stored.begin()) + 1;
 }

@@ -1,6 +1,7 @@
 #include "scores/ScoreWindows.h"
 
 #include "scores/ScoreFiles.h"
+#include "toolkit/Accessible.h"
 #include "toolkit/Application.h"
 
 #include <QLineEdit>
@@ -11,12 +12,10 @@
 namespace {
 
 constexpr TScoreWindowsRow Rows[] = {
-    {Difficulty::Easy, "big_latwy", "ŁATWY", QRect(216, 192, 195, 66), 40, 112, 272, 296,
-     TFrame{TFrame::Fixed, biNone}},
-    {Difficulty::Medium, "big_sredni", "ŚREDNI", QRect(216, 200, 205, 74), 48, 120, 280, 304,
+    {Difficulty::Easy, "big_latwy", "ŁATWY", QSize(195, 66), 0, 0, TFrame{TFrame::Fixed, biNone}},
+    {Difficulty::Medium, "big_sredni", "ŚREDNI", QSize(205, 74), 8, 8,
      TFrame{TFrame::Sizeable, biClose | biMinimize}},
-    {Difficulty::Hard, "big_trudny", "TRUDNY", QRect(216, 200, 229, 66), 48, 120, 280, 304,
-     TFrame{TFrame::Fixed, biNone}},
+    {Difficulty::Hard, "big_trudny", "TRUDNY", QSize(229, 66), 8, 8, TFrame{TFrame::Fixed, biNone}},
 };
 static_assert(OneRowPerDifficulty(Rows), "ScoreWindows finds a row by its difficulty's index");
 
@@ -64,4 +63,18 @@ bool SavedOrTold(const std::function<void()>& write) {
         Application->ShowMessage(error.Message());
         return false;
     }
+}
+
+QString SavedPhrase(int place) {
+    if (place == 0)
+        return QStringLiteral("Wynik nie trafił do trzech najlepszych.");
+    return QStringLiteral("Wynik zapisany: miejsce %1.").arg(place);
+}
+
+bool SaveAndTell(TForm* window, Difficulty difficulty, const QString& typedName) {
+    int place = 0;
+    if (!SavedOrTold([&] { place = SaveScore(difficulty, typedName); }))
+        return false;
+    Announce(window, SavedPhrase(place));
+    return true;
 }

@@ -3,7 +3,7 @@
 #include "common/Difficulty.h"
 #include "toolkit/Form.h"
 
-#include <QRect>
+#include <QSize>
 
 #include <functional>
 
@@ -15,11 +15,11 @@ struct TScoreWindowsRow {
     Difficulty GameDifficulty;
     const char* DifficultyPicture;
     const char* DifficultyLabel;
-    QRect DifficultyPictureBox;
-    int BannerLeft;
-    int FinishedTop;
-    int NamePromptTop;
-    int NameBoxTop;
+    QSize DifficultyPictureSize;
+    // How far the controls stand from their places in the layout: the GRATULACJE banner to the
+    // right, and everything from the second banner down to the name box lower.
+    int BannerShift;
+    int Lowered;
     TFrame CongratulationsFrame;
 };
 
@@ -32,3 +32,9 @@ void LimitToNameField(QLineEdit* box);
 // Runs a write of a score file; when it fails, tells the player why in a message box and
 // returns false, so that the window stays and the player may try again or leave.
 bool SavedOrTold(const std::function<void()>& write);
+
+// Saves the handed-off points under the typed name as SavedOrTold does, and has a screen reader
+// say where the score went: a seeing player finds out only from the high-score viewer.
+bool SaveAndTell(TForm* window, Difficulty difficulty, const QString& typedName);
+// "Wynik zapisany: miejsce 2." or, for 0, that it did not rank.
+QString SavedPhrase(int place);

@@ -1,6 +1,7 @@
 #include "scores/Wyniki.h"
 #include "ui_Wyniki.h"
 
+#include "common/Difficulty.h"
 #include "scores/ScoreFiles.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Text.h"
@@ -10,7 +11,13 @@ TForm9* Form9 = nullptr;
 namespace {
 constexpr int ColumnGap = 4;
 // Read out with each entry, as a seeing player reads the heading above its column.
-constexpr const char* ColumnNames[] = {"Łatwy", "Średni", "Trudny"};
+struct ColumnRow {
+    Difficulty GameDifficulty;
+    const char* Name;
+};
+constexpr ColumnRow Columns[] = {
+    {Difficulty::Easy, "Łatwy"}, {Difficulty::Medium, "Średni"}, {Difficulty::Hard, "Trudny"}};
+static_assert(OneRowPerDifficulty(Columns), "the viewer's column of a difficulty is its index");
 } // namespace
 
 TForm9::TForm9() {
@@ -31,7 +38,7 @@ TForm9::TForm9() {
             NameLabels[column][place]->setMaximumWidth(ScoreLabels[column][place]->x() -
                                                        NameLabels[column][place]->x() - ColumnGap);
             const QString where = QStringLiteral("%1, miejsce %2")
-                                      .arg(QString::fromUtf8(ColumnNames[column]))
+                                      .arg(QString::fromUtf8(Columns[column].Name))
                                       .arg(place + 1);
             NameLabels[column][place]->setAccessibleDescription(where);
             ScoreLabels[column][place]->setAccessibleDescription(where +

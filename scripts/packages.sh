@@ -24,7 +24,7 @@ BUILD_PACKAGES=(cmake make ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl
 # To build and run the tests and benchmarks as well.
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick python3
                libx11-dev libxtst-dev desktop-file-utils appstream dpkg-dev strace util-linux
-               dbus-daemon at-spi2-core python3-pyatspi
+               dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher
                openbox python3-xlib x11-utils qt6-gtk-platformtheme gnome-themes-extra)
 # To build the Debian package and check it installed.
 PACKAGE_PACKAGES=(dpkg-dev file lintian binutils man-db xvfb xdotool desktop-file-utils appstream)

@@ -1,6 +1,7 @@
 #include "ProgramFixture.h"
 
 #include "app/Startup.h"
+#include "toolkit/Accessible.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
 #include "toolkit/Runtime.h"
@@ -15,12 +16,14 @@ void ProgramFixture::SetUp() {
     App->SetMessageSink([this](TMessageKind kind, const QString& text) {
         Messages.push_back({kind, text});
     });
+    ListenToAnnouncements([this](const QString& phrase) { Announced.push_back(phrase); });
     StartProgram(*App);
     Application->MainForm()->Show();
 }
 
 void ProgramFixture::TearDown() {
     App.reset();
+    ListenToAnnouncements({});
     Runtime::SetClockForTesting({});
     Runtime::SetGeneratorForTesting({});
     Scratch.reset();

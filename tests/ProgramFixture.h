@@ -55,6 +55,8 @@ protected:
     QString WorkDir() const { return Scratch->Path(); }
 
     std::vector<ShownMessage> Messages;
+    // What a screen reader was told to say, in order.
+    QStringList Announced;
 
 private:
     std::unique_ptr<ScratchFolder> Scratch;

@@ -8,6 +8,29 @@
 
 namespace {
 
+// A window's news, as a screen reader is told it: a status bar that nobody sees, holding one
+// notification for each phrase. Orca speaks a notification that shows itself, wherever the
+// focus is, and leaves the role unsaid inside a status bar; Qt has no announcement of its own
+// to offer, and a changed name or description reaches the reader without its text.
+class TAnnouncements : public QWidget {
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+};
+
+class TAnnouncement : public QWidget {
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+};
+
+// A reader fetches a phrase when it comes to its event, a moment later; the last few stay.
+constexpr qsizetype KeptAnnouncements = 8;
+
+std::function<void(const QString&)> Listener;
+
 class AccessiblePicture : public QAccessibleWidget {
 public:
     explicit AccessiblePicture(TImage* image) : QAccessibleWidget(image) {}
@@ -130,6 +153,32 @@ private:
     TShownEdit* Edit() const { return static_cast<TShownEdit*>(widget()); }
 };
 
+// A box the program writes tells its change to no one: a reader that heard of it would take the
+// box for the player's focus and read the box, not the window, when asked where the player is.
+// The window tells the news (Announce) and describes the whole board.
+QAccessible::UpdateHandler PassedOnTo = nullptr;
+
+void QuietBoxes(QAccessibleEvent* event) {
+    switch (event->type()) {
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+        if (event->object() != nullptr && event->object()->inherits("TShownEdit"))
+            return;
+        break;
+    default:
+        break;
+    }
+    if (PassedOnTo != nullptr) {
+        PassedOnTo(event);
+        return;
+    }
+    // Qt's own bridge is reached only without a handler: stand aside for this one event.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(QuietBoxes);
+}
+
 QAccessibleInterface* ControlInterface(const QString& className, QObject* object) {
     if (className == QLatin1String("TImage"))
         return new AccessiblePicture(static_cast<TImage*>(object));
@@ -137,6 +186,10 @@ QAccessibleInterface* ControlInterface(const QString& className, QObject* object
         return new AccessibleShownText(static_cast<TShownEdit*>(object));
     if (className == QLatin1String("TForm"))
         return new AccessibleForm(static_cast<TForm*>(object));
+    if (className == QLatin1String("TAnnouncements"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StatusBar);
+    if (className == QLatin1String("TAnnouncement"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     return nullptr;
 }
 
@@ -149,7 +202,37 @@ void ForgetEarlyInterface(QObject* object) {
 
 void InstallAccessibleControls() {
     static bool installed = false;
-    if (!installed)
+    if (!installed) {
         QAccessible::installFactory(ControlInterface);
+        PassedOnTo = QAccessible::installUpdateHandler(QuietBoxes);
+    }
     installed = true;
 }
+
+void ListenToAnnouncements(std::function<void(const QString&)> listener) {
+    Listener = std::move(listener);
+}
+
+void Announce(QWidget* window, const QString& phrase) {
+    if (Listener)
+        Listener(phrase);
+    // No reader, no news: a player without one pays nothing for it.
+    if (!QAccessible::isActive() || phrase.isEmpty())
+        return;
+    QWidget* top = window->window();
+    auto* bar = top->findChild<TAnnouncements*>(QString(), Qt::FindDirectChildrenOnly);
+    if (bar == nullptr) {
+        bar = new TAnnouncements(top);
+        // Hidden for good, or the window would show it with itself.
+        bar->hide();
+    }
+    auto* news = new TAnnouncement(bar);
+    news->setAccessibleName(phrase);
+    QAccessibleEvent shown(news, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+    const auto kept = bar->findChildren<TAnnouncement*>(QString(), Qt::FindDirectChildrenOnly);
+    for (qsizetype old = 0; old + KeptAnnouncements < kept.size(); ++old)
+        delete kept[old];
+}
+
+#include "Accessible.moc"

@@ -43,9 +43,8 @@ private:
 // The windows have a fixed light look, so their text has fixed dark colours: a desktop theme's
 // light text on the fixed light background would be unreadable.
 static QPalette FixedPalette() {
-    const QColor face(212, 208, 200);
-    QPalette palette(Qt::black, face, Qt::white, QColor(128, 128, 128), QColor(160, 160, 160),
-                     Qt::black, Qt::white, Qt::white, face);
+    QPalette palette(Qt::black, WindowColour, Qt::white, QColor(128, 128, 128),
+                     QColor(160, 160, 160), Qt::black, Qt::white, Qt::white, WindowColour);
     palette.setColor(QPalette::ButtonText, Qt::black);
     palette.setColor(QPalette::Highlight, QColor(0, 0, 128));
     palette.setColor(QPalette::HighlightedText, Qt::white);
@@ -88,7 +87,7 @@ TApplication::~TApplication() {
 void TApplication::Initialize() {
     // The windows are laid out for this font; let the system pick a sans family with the same
     // metrics and the Polish letters.
-    QFont::insertSubstitutions("MS Sans Serif",
+    QFont::insertSubstitutions(QString::fromLatin1(DesignedFontFamily),
                                {"Liberation Sans", "Arimo", "Arial", "DejaVu Sans"});
     if (QStyle* style = QStyleFactory::create("Fusion"))
         QApplication::setStyle(style);

@@ -10,16 +10,13 @@
 #include <QScreen>
 #include <QWindow>
 
-// The designed window colour, 13160660 as the designer stored it (blue, green, red bytes).
-static const QColor WindowColour(212, 208, 200);
-
 TForm::TForm() : QWidget(nullptr, Qt::Window) {
     setAttribute(Qt::WA_QuitOnClose, false);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, WindowColour);
     setPalette(palette);
     setAutoFillBackground(true);
-    QFont font("MS Sans Serif");
+    QFont font(QString::fromLatin1(DesignedFontFamily));
     font.setPixelSize(11);
     setFont(font);
     setFocusPolicy(Qt::StrongFocus);

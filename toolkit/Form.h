@@ -1,8 +1,15 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 class QChar;
+
+// The look every window is designed in: the window colour, 13160660 as the designer stored it
+// (blue, green, red bytes), and the font's family, which the application has the system
+// substitute with one of the same metrics.
+inline constexpr QColor WindowColour(212, 208, 200);
+inline constexpr char DesignedFontFamily[] = "MS Sans Serif";
 
 enum TBorderIcon : unsigned { biNone = 0, biClose = 1, biMinimize = 2, biMaximize = 4 };
 

@@ -37,8 +37,8 @@ TEST_F(StartupTest, OnlyTheMainMenuIsVisibleAndTheTaskBarNamesTheGame) {
     EXPECT_EQ(Application->Title(), "Wradolenka");
 }
 
-// Form12 is created after Form17; a numeric order would change which game window seeds first
-// and which window the program treats as main.
+// The designed order of creation, Form12 after Form17 rather than in numeric order, and each
+// window's caption.
 TEST_F(StartupTest, WindowsAreCreatedInTheFixedOrderWithTheirCaptions) {
     const std::vector<std::pair<TForm*, QString>> expected = {
         {Form1, "Quellow"},

@@ -5,7 +5,6 @@ Commands are pressed only through their accessible actions; letters are typed as
 is how a blind player guesses. Fails with a message naming what a reader could not do.
 """
 
-import ctypes
 import os
 import subprocess
 import sys
@@ -110,8 +109,11 @@ def tree(root):
 
 
 def type_keys(window_id, keys):
+    # Each letter on a key that stays bound, as the other end-to-end tests type (xwin.py keys).
+    names = subprocess.run([sys.executable, os.path.join(os.path.dirname(__file__), "xwin.py"),
+                            "keys", keys], capture_output=True, text=True, check=True).stdout.split()
     subprocess.run(["xdotool", "windowfocus", "--sync", window_id], check=False)
-    subprocess.run(["xdotool", "type", "--delay", "60", keys], check=True)
+    subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
     pump(0.4)
 
 
@@ -171,9 +173,6 @@ def entry_box(app, dialog, name, prompt):
 def start_word():
     """Starts the program within one calendar second, so that its first word is known."""
     global PROCESS
-    printed = subprocess.run([PRINT_WORDS], capture_output=True, text=True, check=True).stdout
-    rows = [line.split() for line in printed.splitlines()]
-    check(len(rows) == 26, f"{len(rows)} rows in the word table")
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     environment.pop("QT_QPA_PLATFORM", None)
     log = open(os.path.join(ARTIFACTS, "atspi.log"), "w")
@@ -182,9 +181,9 @@ def start_word():
         PROCESS = subprocess.Popen([PROGRAM], cwd=WORK, env=environment, stdout=log, stderr=log)
         x_window("Quellow")
         if int(time.time()) == before:
-            libc = ctypes.CDLL("libc.so.6")
-            libc.srand(before)
-            return rows[libc.rand() % 26][0]
+            # The Easy word, drawn by the game's own code for that second.
+            return subprocess.run([PRINT_WORDS, str(before)], capture_output=True, text=True,
+                                  check=True).stdout.split()[0]
         PROCESS.kill()
         PROCESS.wait()
     raise Failure("the program never started within one second (see atspi.log)")
@@ -203,7 +202,8 @@ def play():
     word = start_word()
     app = application()
     for kind in ("object:property-change:accessible-description",
-                 "object:property-change:accessible-name", "object:text-changed", "window:"):
+                 "object:property-change:accessible-name", "object:text-changed", "window:",
+                 "object:state-changed:showing"):
         pyatspi.Registry.registerEventListener(on_event, kind)
 
     menu = window(app, "Quellow")
@@ -248,9 +248,11 @@ def play():
     mark = len(events)
     type_keys(game_id, letter.lower())
     wait_for(f"box 1 to read the hit {letter}", lambda: first.queryText().getText(0, -1) == letter)
-    wait_for("an event from a box telling the hit",
-             lambda: [e for e in events_since(mark, "object:text-changed:insert")
-                      if e[1].startswith("Kratka")])
+    wait_for("the hit announced",
+             lambda: [e for e in events_since(mark, "object:state-changed:showing")
+                      if e[2] == "notification" and e[1].startswith(f"{letter}: kratk")])
+    check(not [e for e in events_since(mark, "object:text-changed") if e[1].startswith("Kratka")],
+          "a box told its change, and a reader would take the box for the focus")
     wait_for("an event telling the points",
              lambda: [e for e in events_since(mark, "object:property-change:accessible-name")
                       if e[2] == "label" and e[3] == "Punkty"])
@@ -306,22 +308,25 @@ def play():
     check(PROCESS.wait(timeout=20) == 0, "the program did not end cleanly")
 
 
-def main():
+def run(play, name, cleanup=lambda: None):
+    """Plays, and on failure prints why and leaves a screenshot NAME-failure.png; the program and
+    whatever cleanup stops end either way."""
     global PROCESS
     PROCESS = None
     try:
         play()
     except Failure as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
-        subprocess.run(["import", "-window", "root", os.path.join(ARTIFACTS, "atspi-failure.png")],
-                       check=False)
+        shot = os.path.join(ARTIFACTS, f"{name}-failure.png")
+        subprocess.run(["import", "-window", "root", shot], check=False)
         return 1
     finally:
         if PROCESS is not None and PROCESS.poll() is None:
             PROCESS.kill()
             PROCESS.wait()
+        cleanup()
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(play, "atspi"))

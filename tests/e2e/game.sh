@@ -24,11 +24,9 @@ for attempt in $(seq 1 10); do
     E2E_PID=
 done
 [ "$before" = "$after" ] || e2e_fail "the game never started within one second"
-number=$(python3 -c 'import ctypes, sys; c = ctypes.CDLL("libc.so.6"); c.srand(int(sys.argv[1])); print(c.rand() % 26 + 1)' "$before")
-easy=$(e2e_word 1 "$number")
-medium=$(e2e_word 2 "$number")
-hard=$(e2e_word 3 "$number")
-echo "word number $number: $easy, $medium, $hard"
+words=$(e2e_words "$before")
+read -r easy medium hard <<<"$words"
+echo "first words: $easy, $medium, $hard"
 
 easy_caption="Nowa Gra << Łatwy >>"
 medium_caption="Nowa gra << Średni >>"

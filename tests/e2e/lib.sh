@@ -1,7 +1,7 @@
 # Shared by the end-to-end scripts: the built program in a real X window under Xvfb, driven
 # with xdotool as a player would drive it. Source it, then call e2e_start with the program.
 #
-#   e2e_start PROGRAM            start Xvfb and the game in a fresh working directory ($E2E_WORK)
+#   e2e_start PROGRAM            start Xvfb and the game in its score folder ($E2E_WORK)
 #   e2e_start_display            start only Xvfb (e2e_start does when it is not running yet)
 #   e2e_window CAPTION           id of the visible window with that exact caption (waits for it)
 #   e2e_press CAPTION LABEL      left click on the picture button LABEL of that window
@@ -12,7 +12,8 @@
 #   e2e_expect_file NAME HEX     file NAME in the working directory holds exactly these bytes
 #   e2e_screenshot NAME          save a PNG of the screen to $E2E_ARTIFACTS/NAME.png
 #   e2e_wait_exit STATUS         wait for the program to end and check its exit status
-#   e2e_word DIFFICULTY NUMBER   puzzle word NUMBER (1 to 26) in lower case; 1 Easy, 2 Medium, 3 Hard
+#   e2e_words SECOND             the Easy, Medium and Hard words, in lower case on one line, that
+#                                a game started in calendar second SECOND draws first
 #   e2e_fail MESSAGE             screenshot, print and stop with failure
 # Under a window manager (see the functions at the end of this file):
 #   e2e_start_wm                 start openbox on the test display, before e2e_start
@@ -27,20 +28,28 @@
 
 set -euo pipefail
 
-E2E_ARTIFACTS=${E2E_ARTIFACTS:-$(pwd)/e2e-artifacts}
+E2E_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# ctest names the build tree's folder; a script run by hand uses the same folder of the default
+# build, so that nothing lands in the source tree.
+E2E_ARTIFACTS=${E2E_ARTIFACTS:-$E2E_LIB_DIR/../../build/tests/e2e-artifacts}
 E2E_NAME=$(basename "${0%.sh}")
 mkdir -p "$E2E_ARTIFACTS"
-E2E_WORK=$(mktemp -d)
+# The game's own score folder is the working directory when that holds a table, and otherwise
+# "wradolenka" in XDG_DATA_HOME: here that is $E2E_WORK as well, so a start in an empty one
+# finds the initial tables there, as a player's first start does, and nothing goes elsewhere.
+E2E_DATA=$(mktemp -d)
+E2E_WORK=$E2E_DATA/wradolenka
+mkdir "$E2E_WORK"
+export XDG_DATA_HOME=$E2E_DATA
 E2E_PID=
 E2E_WM_PID=
-E2E_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$E2E_LIB_DIR/../display.sh"
 
 e2e_cleanup() {
     [ -n "$E2E_PID" ] && kill "$E2E_PID" 2>/dev/null || true
     [ -n "$E2E_WM_PID" ] && kill "$E2E_WM_PID" 2>/dev/null || true
     display_stop
-    rm -rf "$E2E_WORK"
+    rm -rf "$E2E_DATA"
 }
 trap e2e_cleanup EXIT
 
@@ -143,9 +152,14 @@ e2e_focus() {
         xdotool mousemove --sync --window "$id" 1 1
 }
 
+# Every character goes on a key of its own that stays bound (see "keys" in xwin.py), so that a
+# busy program still reads each letter with the map it was typed with.
 e2e_type() {
+    local keys
+    keys=$("$E2E_PYTHON" "$E2E_LIB_DIR/xwin.py" keys "$2") || e2e_fail "no keys for \"$2\""
     e2e_focus "$1"
-    xdotool type --delay 40 "$2"
+    # shellcheck disable=SC2086 # one key name a word
+    xdotool key --delay 40 $keys
     sleep 0.2
 }
 
@@ -191,13 +205,12 @@ e2e_wait_exit() {
     [ "$status" = "$expected" ] || e2e_fail "exit status $status, expected $expected"
 }
 
-# The game's own words, printed by the program that $E2E_WORDS names.
-e2e_word() {
-    local word
-    word=$("${E2E_WORDS:?the program that prints the words}" | awk -v number="$2" -v column="$1" \
-        'NR == number { print tolower($column) }')
-    [ -n "$word" ] || e2e_fail "no word $2 of difficulty $1"
-    echo "$word"
+# Drawn by the game's own code, in the program that $E2E_WORDS names.
+e2e_words() {
+    local words
+    words=$("${E2E_WORDS:?the program that prints the words}" "$1") ||
+        e2e_fail "no words drawn in second $1"
+    echo "${words,,}"
 }
 
 # --- Under a real window manager -----------------------------------------------------------

@@ -53,7 +53,11 @@ for point in "${kill_points[@]}"; do
                  e2e_fail "$syscall $nth: hand-off $(cat "$E2E_WORK/www.txt")" ;;
     esac
     state=$(score_table_state "Żółć" "$points")
-    [ "$state" = "$table" ] || e2e_fail "killed at $syscall $nth: the table is $state, expected $table"
+    case $state in
+        "a wrong name"*) e2e_fail "killed at $syscall $nth: the table is whole but holds $state" ;;
+        "$table") ;;
+        *) e2e_fail "killed at $syscall $nth: the table is $state, expected $table" ;;
+    esac
 
     # The next copy takes over the locks the killed one left, and its save goes through.
     cp "$E2E_WORK/High1.txt" "$E2E_WORK/killed"

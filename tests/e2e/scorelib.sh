@@ -5,7 +5,9 @@
 #   score_play_easy                main menu to the save question of an Easy game with points
 #   score_save NAME                save question to a saved NAME (TAK, the name, OK)
 #   score_table_state NAME POINTS  "old", "new" (NAME with POINTS on top of the initial table's
-#                                  two first entries, its tail kept) or what is wrong
+#                                  two first entries, its tail kept) or what is wrong: "torn: ..."
+#                                  for a broken table, "a wrong name ..." for a whole table whose
+#                                  name is not the one typed
 
 SCORE_ASSETS=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../assets/scores" && pwd)
 SCORE_EASY="Nowa Gra << Łatwy >>"
@@ -66,10 +68,15 @@ for _ in range(3):
     found.append((data[at:name_end], data[name_end + 1:score_end]))
     at = score_end + 1
 expected = [(name.encode("cp1250"), points.encode()), (b"Anonim", b"0"), (b"Anonim", b"0")]
-if found != expected:
-    print(f"torn: {found}")
-elif data[at:] != old[at:]:
+if data[at:] != old[at:]:
     print(f"torn: the old tail is gone at {at}")
+elif found[1:] != expected[1:]:
+    print(f"torn: {found}")
+elif found[0][0] != expected[0][0]:
+    # A whole table with another name: what arrived of the typing, not a broken save.
+    print(f"a wrong name, {found[0][0].decode('cp1250', 'replace')!r} for {name!r}")
+elif found[0] != expected[0]:
+    print(f"wrong points, {found[0][1]!r} for {points!r}")
 else:
     print("new")
 PY

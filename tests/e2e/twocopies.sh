@@ -39,6 +39,7 @@ cmp -s "$E2E_WORK/High1.txt" "$SCORE_ASSETS/High1.txt" || e2e_fail "High1.txt ch
 [ "$(cat "$E2E_WORK/www.txt")" = 999a ] || e2e_fail "www.txt changed"
 
 mkdir "$E2E_WORK/other"
+cp "$SCORE_ASSETS/High1.txt" "$E2E_WORK/other/"
 start_copy "$E2E_WORK/other"
 other=$E2E_PID
 for _ in $(seq 1 100); do

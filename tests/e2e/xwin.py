@@ -8,6 +8,8 @@
     xwin.py contrast PNG X Y W H MIN the darkest and lightest pixels of that part of the picture
                                      differ by at least the contrast ratio MIN
     xwin.py inked PNG X Y W H MIN    the dark pixels of that part span MIN pixels across or more
+    xwin.py keys TEXT                every character of TEXT on a key of its own, bound for as long
+                                     as the display runs; prints the keys' names for xdotool key
 """
 import subprocess
 import sys
@@ -97,8 +99,40 @@ def contrast(png, x, y, w, h, minimum):
         fail(f"contrast {ratio:.2f}:1 at {w}x{h}+{x}+{y} of {png}, expected at least {minimum}:1")
 
 
+# A letter the keyboard map lacks is bound to a spare key before anything is typed, and stays
+# bound. Binding a key for one letter and unbinding it right after, as xdotool type does, races
+# a busy program: told that the map changed, the program reads the whole map again, and by
+# then the key may be unbound or bound to the next letter, so the letter never arrives.
+def keys(text):
+    d = display.Display()
+    first = d.display.info.min_keycode
+    rows = d.get_keyboard_mapping(first, d.display.info.max_keycode - first + 1)
+    spare = [first + i for i, row in enumerate(rows) if not any(row)]
+    names, bound = [], set()
+    for char in text:
+        # Unicode keysyms; below U+0100 X gives the keysyms of the ordinary keys.
+        keysym = ord(char) if ord(char) < 0x100 else 0x1000000 + ord(char)
+        names.append(f"U{ord(char):04X}")
+        if keysym in bound or d.keysym_to_keycode(keysym):
+            continue
+        bound.add(keysym)
+        if not spare:
+            fail(f"no spare key left for {char!r}")
+        keycode = spare.pop(0)
+        d.change_keyboard_mapping(keycode, [(keysym, keysym)])
+        # The server's map, read back, holds the letter before any key is pressed.
+        d.sync()
+        if d.get_keyboard_mapping(keycode, 1)[0][0] != keysym:
+            fail(f"the key {keycode} did not take {char!r}")
+    d.close()
+    print(" ".join(names))
+
+
 def main():
     action, args = sys.argv[1], sys.argv[2:]
+    if action == "keys":
+        keys(args[0])
+        return
     if action in ("contrast", "inked"):
         {"contrast": contrast, "inked": inked}[action](args[0], *(int(a) for a in args[1:5]),
                                                      float(args[5]))

@@ -4,8 +4,8 @@
 // writes must give bytes that read back as exactly the table it meant to write, with the old
 // tail kept behind it.
 //
-// An input is: one byte of flags (difficulty in the low two bits, then "no hand-off file" and
-// "no high-score file"), the hand-off's length and bytes, the typed name's length and UTF-8
+// An input is: one byte of flags (4 for "no hand-off file", 8 for "no high-score file"; the
+// other bits are not read), the hand-off's length and bytes, the typed name's length and UTF-8
 // bytes, and the rest is the high-score file.
 
 #include "scores/ScoreFormat.h"

@@ -1,6 +1,7 @@
 #include "GameSupport.h"
 
 #include "game/GameForm.h"
+#include "game/Spoken.h"
 #include "game/WordGuessForm.h"
 #include "game/WordTable.h"
 #include "toolkit/Controls.h"
@@ -53,6 +54,7 @@ TEST_P(WholeWordPoints, CountOnlyTheEmptyBoxesAmongTheFirstFive) {
     EXPECT_EQ(BoxTexts(game).join(""), "");
     ASSERT_EQ(Messages.size(), 1u);
     EXPECT_EQ(Messages[0].Text, Right);
+    EXPECT_EQ(Announced, QStringList{SolvedPhrase(word, c.Gain, 2)});
     EXPECT_FALSE(windows.Guess->isVisible());
     EXPECT_TRUE(Control<TEdit>(windows.Guess, "Edit1")->text().isEmpty());
     EXPECT_EQ(Application->ActiveForm(), game);

@@ -11,6 +11,8 @@ if [ $# -ne 1 ] || [ ! -f "$1" ] || [[ $1 != *.deb ]]; then
     exit 2
 fi
 deb=$(readlink -f "$1")
+# The initial tables the game carries in itself.
+tables=$(cd "$(dirname "$0")/../../assets/scores" && pwd)
 work=$(mktemp -d)
 game= added=
 source "$(dirname "$0")/../display.sh"
@@ -40,8 +42,9 @@ installed > "$work/after"
 added=$(comm -13 "$work/before" "$work/after" | tr '\n' ' ')
 
 # Where Debian keeps a game and its documents.
-[ -x /usr/games/wradolenka ] || fail "no launcher in /usr/games"
-[ ! -e /usr/bin/wradolenka ] || fail "a launcher left in /usr/bin"
+[ -x /usr/games/wradolenka ] || fail "no game in /usr/games"
+[ ! -e /usr/bin/wradolenka ] || fail "a game left in /usr/bin"
+[ ! -e /usr/libexec/wradolenka ] || fail "programs left in /usr/libexec/wradolenka"
 for page in /usr/share/man/man6/wradolenka.6.gz /usr/share/man/pl/man6/wradolenka.6.gz; do
     [ -f "$page" ] || fail "no manual page $page"
     warnings=$(zcat "$page" | LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l - 2>&1 >/dev/null)
@@ -49,13 +52,17 @@ for page in /usr/share/man/man6/wradolenka.6.gz /usr/share/man/pl/man6/wradolenk
     text=$(zcat "$page" | LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l - 2>/dev/null)
     grep -q '\.local/share/wradolenka' <<<"$text" || fail "$page does not say where the scores live"
 done
+# The version the package says, from the game itself and without a display.
+version=$(env -i /usr/games/wradolenka --version) || fail "wradolenka --version failed"
+[[ $(dpkg-query -W -f='${Version}' wradolenka) == "${version#wradolenka }"* ]] ||
+    fail "wradolenka --version says '$version'"
 for file in copyright changelog.gz; do
     [ -s "/usr/share/doc/wradolenka/$file" ] || fail "no /usr/share/doc/wradolenka/$file"
 done
 
 # The hardening Debian builds with, and no run path that could load a library from the folder
 # the game runs in.
-for program in /usr/libexec/wradolenka/quellow /usr/libexec/wradolenka/wradolenka-message; do
+for program in /usr/games/wradolenka; do
     header=$(readelf -hW "$program") && segments=$(readelf -lW "$program") &&
         dynamic=$(readelf -dW "$program") && symbols=$(readelf --dyn-syms -W "$program") ||
         fail "readelf cannot read $program"
@@ -65,8 +72,7 @@ for program in /usr/libexec/wradolenka/quellow /usr/libexec/wradolenka/wradolenk
     ! grep -Eq 'RPATH|RUNPATH' <<<"$dynamic" || fail "$program carries a run path"
     grep -q '__stack_chk_fail' <<<"$symbols" || fail "$program has no stack protector"
 done
-# The message window calls nothing that can be fortified; the game does.
-grep -q '__[a-z0-9_]*_chk@' <<<"$(readelf --dyn-syms -W /usr/libexec/wradolenka/quellow)" ||
+grep -q '__[a-z0-9_]*_chk@' <<<"$(readelf --dyn-syms -W /usr/games/wradolenka)" ||
     fail "the program calls no fortified functions"
 
 desktop-file-validate /usr/share/applications/pl.wradolenka.Wradolenka.desktop
@@ -77,7 +83,10 @@ command=$(sed -n 's/^Exec=//p' /usr/share/applications/pl.wradolenka.Wradolenka.
 display_start || fail "Xvfb did not start"
 display=$DISPLAY
 # The environment of a desktop session started from a menu: no terminal, the games on the PATH.
-session=(env -C / -i HOME="$work/home" DISPLAY="$display" PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games)
+# No session bus: without an address, the game's first use of the bus would start one through
+# the X display, and that one outlives the test.
+session=(env -C / -i HOME="$work/home" DISPLAY="$display" DBUS_SESSION_BUS_ADDRESS=disabled:
+         PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games)
 mkdir "$work/home"
 window() { DISPLAY="$display" xdotool search --onlyvisible "$@" 2>/dev/null | head -n 1; }
 wait_for_window() {
@@ -95,7 +104,7 @@ game=$!
 wait_for_window --all --pid "$game" --name '^Quellow$' >/dev/null ||
     fail "the installed game showed no main menu"
 for name in High1.txt High2.txt High3.txt; do
-    cmp -s "/usr/share/wradolenka/scores/$name" "$work/home/.local/share/wradolenka/$name" ||
+    cmp -s "$tables/$name" "$work/home/.local/share/wradolenka/$name" ||
         fail "$name not put in the player's folder"
 done
 kill "$game"
@@ -113,6 +122,6 @@ DISPLAY="$display" xdotool windowfocus --sync "$message" key Return
 status=0
 wait "$game" || status=$?
 game=
-[ "$status" -ne 0 ] || fail "the launcher reported success without a score folder"
+[ "$status" -ne 0 ] || fail "the game reported success without a score folder"
 
 echo "deb: lintian clean, installed, hardened, started from its desktop entry, removed: passed"

@@ -65,7 +65,7 @@ const QByteArray Stored = TableBytes({{"A", "30"}, {"B", "20"}, {"C", "10"}});
 TEST_F(Save, RankingScoreIsWrittenWithTheTypedName) {
     WriteFile("High1.txt", Stored);
     WriteFile("www.txt", "17a");
-    SaveScore(Difficulty::Easy, "Łucja");
+    EXPECT_EQ(SaveScore(Difficulty::Easy, "Łucja"), 3);
     EXPECT_EQ(ReadFile("High1.txt"),
               TableBytes({{"A", "30"}, {"B", "20"}, {ToCodePage("Łucja"), "17"}}));
 }
@@ -74,16 +74,16 @@ TEST_F(Save, ScoreThatDoesNotRankLeavesTheFileByteForByte) {
     const QByteArray stored = TableBytes({{"A", "30"}, {"B", "20"}, {"C", "10"}}, '8');
     WriteFile("High2.txt", stored);
     WriteFile("www.txt", "10a");
-    SaveScore(Difficulty::Medium, "Ola");
+    EXPECT_EQ(SaveScore(Difficulty::Medium, "Ola"), 0);
     EXPECT_EQ(ReadFile("High2.txt"), stored);
 }
 
 TEST_F(Save, SecondSaveIsPlacedAgainstTheTableTheFirstLeft) {
     WriteFile("High3.txt", Stored);
     WriteFile("www.txt", "25a");
-    SaveScore(Difficulty::Hard, "Pierwszy");
+    EXPECT_EQ(SaveScore(Difficulty::Hard, "Pierwszy"), 2);
     WriteFile("www.txt", "40a");
-    SaveScore(Difficulty::Hard, "Drugi");
+    EXPECT_EQ(SaveScore(Difficulty::Hard, "Drugi"), 1);
     EXPECT_EQ(ReadHighScores(Difficulty::Hard),
               Table({{"Drugi", "40"}, {"A", "30"}, {"Pierwszy", "25"}}));
 }
@@ -199,14 +199,14 @@ TEST_F(Save, LockLeftByAnEndedCopyIsTakenOver) {
 
 // The table is rewritten where it stands; a save that went through a new file would fail here.
 TEST_F(Save, ReadOnlyWorkingDirectoryStillTakesTheSave) {
-    if (RunningAsSuperuser())
-        GTEST_SKIP() << "the superuser writes into read-only directories";
     WriteFile("High1.txt", Stored);
     WriteFile("www.txt", "50a");
-    const QString here = QDir::currentPath();
-    QFile::setPermissions(here, QFile::ReadOwner | QFile::ExeOwner);
-    SaveScore(Difficulty::Easy, "Ola");
-    QFile::setPermissions(here, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    {
+        const RefusedFolder folder(RefusedFolder::NotWritable);
+        if (!folder.Unavailable().empty())
+            GTEST_SKIP() << folder.Unavailable();
+        SaveScore(Difficulty::Easy, "Ola");
+    }
     EXPECT_EQ(ReadHighScores(Difficulty::Easy), Table({{"Ola", "50"}, {"A", "30"}, {"B", "20"}}));
 }
 

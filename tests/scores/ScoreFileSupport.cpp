@@ -5,7 +5,12 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -63,6 +68,48 @@ FileSizeLimit::~FileSizeLimit() {
     limit.rlim_cur = static_cast<rlim_t>(Previous);
     setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, PreviousHandler);
+}
+
+namespace {
+
+// The immutable flag of the working directory set or cleared; the error number when it cannot be.
+int SetImmutable(bool immutable) {
+    const int folder = open(".", O_RDONLY | O_DIRECTORY);
+    if (folder < 0)
+        return errno;
+    int flags = 0;
+    int error = 0;
+    if (ioctl(folder, FS_IOC_GETFLAGS, &flags) != 0) {
+        error = errno;
+    } else {
+        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        if (ioctl(folder, FS_IOC_SETFLAGS, &flags) != 0)
+            error = errno;
+    }
+    close(folder);
+    return error;
+}
+
+} // namespace
+
+RefusedFolder::RefusedFolder(Kind kind) : Made(kind) {
+    if (kind == NotWritable) {
+        if (RunningAsSuperuser())
+            Why = "the superuser writes into read-only folders";
+        else
+            QFile::setPermissions(".", QFile::ReadOwner | QFile::ExeOwner);
+    } else if (const int error = SetImmutable(true)) {
+        Why = std::string("cannot make the folder immutable here: ") + std::strerror(error);
+    }
+}
+
+RefusedFolder::~RefusedFolder() {
+    if (!Why.empty())
+        return;
+    if (Made == NotWritable)
+        QFile::setPermissions(".", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    else
+        EXPECT_EQ(SetImmutable(false), 0) << "the folder stays immutable";
 }
 
 QStringList FilesHere() {

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,26 @@ public:
 private:
     long Previous;
     void (*PreviousHandler)(int);
+};
+
+// While it lives, the working directory takes no new files: either the player may not write it
+// (creating a file fails with EACCES), which binds everyone but the superuser, or it is made
+// immutable as `chattr +i` makes it (EPERM), which only the superuser can do and only on a file
+// system that keeps the flag.
+class RefusedFolder {
+public:
+    enum Kind { NotWritable, Immutable };
+    explicit RefusedFolder(Kind kind);
+    ~RefusedFolder();
+    RefusedFolder(const RefusedFolder&) = delete;
+    RefusedFolder& operator=(const RefusedFolder&) = delete;
+
+    // Empty when the folder refuses new files, else why it cannot be made to here.
+    const std::string& Unavailable() const { return Why; }
+
+private:
+    Kind Made;
+    std::string Why;
 };
 
 // The files of the working directory, save-time leftovers included.

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -198,36 +199,62 @@ TEST_F(HandOffFile, HoldsThePointsAndTheMarkOnly) {
     EXPECT_EQ(ReadFile("www.txt"), "0a");
 }
 
-// A write that fails half-way (here at a limit on file size, as a full disk fails it) leaves the
-// old content whole, tells why, and leaves nothing of the attempt behind.
+// A write the disk or the folder refuses. One that fails half-way (here at a limit on file size,
+// as a full disk fails it) leaves the old content whole, tells why, and leaves nothing of the
+// attempt behind. A folder that takes no new files, whether the player may not write it or it is
+// immutable, still has the writable files it holds rewritten where they stand.
+enum class Refusal { FileSize, FolderNotWritable, FolderImmutable };
+
 struct FailedWrite : NamedCase {
     const char* File;
     QByteArray Old;
+    Refusal By;
     long Limit;
     void (*Write)();
+    const char* Outcome;
+    QByteArray After;
 };
 
 class FailingWrite : public ScoreFileTest, public testing::WithParamInterface<FailedWrite> {};
 
-TEST_P(FailingWrite, KeepsTheOldContentAndSaysWhy) {
+TEST_P(FailingWrite, LeavesAWholeFileAndSaysWhy) {
     const FailedWrite& write = GetParam();
     WriteFile(write.File, write.Old);
     {
-        const FileSizeLimit limit(write.Limit);
-        EXPECT_EQ(WriteFailure(write.Write),
-                  "Nie udało się zapisać wyniku: przekroczony limit rozmiaru pliku");
+        std::optional<FileSizeLimit> limit;
+        std::optional<RefusedFolder> folder;
+        if (write.By == Refusal::FileSize) {
+            limit.emplace(write.Limit);
+        } else {
+            folder.emplace(write.By == Refusal::FolderImmutable ? RefusedFolder::Immutable
+                                                                : RefusedFolder::NotWritable);
+            if (!folder->Unavailable().empty())
+                GTEST_SKIP() << folder->Unavailable();
+        }
+        EXPECT_EQ(WriteFailure(write.Write).toStdString(), write.Outcome);
     }
-    EXPECT_EQ(ReadFile(write.File), write.Old);
+    EXPECT_EQ(ReadFile(write.File), write.After);
     EXPECT_EQ(FilesHere(), QStringList{write.File});
 }
 
+const char* const OverTheLimit = "Nie udało się zapisać wyniku: przekroczony limit rozmiaru pliku";
+const QByteArray OldTable = TableBytes({{"A", "3"}, {"B", "2"}, {"C", "1"}});
+
+void WriteTableXYZ() {
+    WriteHighScores(Difficulty::Easy, Table({{"X", "9"}, {"Y", "8"}, {"Z", "7"}}));
+}
+
 const FailedWrite FailedWrites[] = {
-    {"HandOff", "www.txt", "5a", 0, [] { WriteHandOff("17"); }},
-    {"HighScoresTornAfterTheFirstEntry", "High1.txt",
-     TableBytes({{"A", "3"}, {"B", "2"}, {"C", "1"}}), 8192,
-     [] {
-         WriteHighScores(Difficulty::Easy, Table({{"X", "9"}, {"Y", "8"}, {"Z", "7"}}));
-     }},
+    {"HandOff", "www.txt", "5a", Refusal::FileSize, 0, [] { WriteHandOff("17"); }, OverTheLimit,
+     "5a"},
+    {"HighScoresTornAfterTheFirstEntry", "High1.txt", OldTable, Refusal::FileSize, 8192,
+     WriteTableXYZ, OverTheLimit, OldTable},
+    {"HandOffInAReadOnlyFolder", "www.txt", "5a", Refusal::FolderNotWritable, 0,
+     [] { WriteHandOff("17"); }, "(written)", "17a"},
+    {"HandOffInAnImmutableFolder", "www.txt", "5a", Refusal::FolderImmutable, 0,
+     [] { WriteHandOff("17"); }, "(written)", "17a"},
+    {"HighScoresInAnImmutableFolder", "High1.txt", OldTable, Refusal::FolderImmutable, 0,
+     WriteTableXYZ, "(written)", TableBytes({{"X", "9"}, {"Y", "8"}, {"Z", "7"}})},
 };
 
 INSTANTIATE_TEST_SUITE_P(ScoreFiles, FailingWrite, testing::ValuesIn(FailedWrites), CaseName());

@@ -240,6 +240,18 @@ TEST_F(NameEntry, TwoSavesInOneRunBothReachTheTable) {
     }
     EXPECT_EQ(ReadHighScores(Difficulty::Easy),
               Table({{"Druga", "40"}, {"A", "30"}, {"Pierwsza", "25"}}));
+    EXPECT_EQ(Announced.filter("Wynik"),
+              QStringList({"Wynik zapisany: miejsce 2.", "Wynik zapisany: miejsce 1."}));
+}
+
+TEST_F(NameEntry, ScoreThatDoesNotRankIsToldSo) {
+    const Family family = FamilyOf(Difficulty::Medium);
+    WriteFile(family.File, Stored);
+    Play(family, 0);
+    GlowneMenu(family);
+    Tak(family);
+    Click(Control<TImage>(family.NameEntry, "Image1"));
+    EXPECT_EQ(Announced.filter("Wynik"), QStringList{"Wynik nie trafił do trzech najlepszych."});
 }
 
 TEST_F(NameEntry, KeepsTheTypedNameForTheNextTime) {
@@ -341,6 +353,12 @@ TEST_P(Congratulations, OkSavesEndsTheGameAndLeavesOnlyTheMainMenu) {
     EXPECT_EQ(Application->ActiveForm(), Form1);
     EXPECT_EQ(family.Game->Box(1)->text(), "");
     EXPECT_TRUE(Messages.empty());
+    // The congratulations speak for the last word; then the save says where the score went.
+    const QString difficulty = Control<TImage>(family.Congratulations, "Image3")->accessibleName();
+    ASSERT_GE(Announced.size(), 2);
+    EXPECT_EQ(Announced.mid(Announced.size() - 2),
+              QStringList({"Gratulacje! Ukończyłeś grę na poziomie " + difficulty + ".",
+                           "Wynik zapisany: miejsce 1."}));
 }
 
 TEST_P(Congratulations, EmptyNameIsStoredAsAnEmptyEntry) {
@@ -351,6 +369,40 @@ TEST_P(Congratulations, EmptyNameIsStoredAsAnEmptyEntry) {
     Click(Control<TImage>(family.Congratulations, "Image4"));
     EXPECT_EQ(ReadHighScores(family.GameDifficulty),
               Table({{"", points}, {"A", "30"}, {"B", "20"}}));
+}
+
+using CongratulationsLayout = ProgramFixture;
+
+// The larger names of Medium and Hard push the banners and everything under them by eight pixels;
+// the OK button stays where it is.
+TEST_F(CongratulationsLayout, ControlsStandWhereTheirDifficultyPutsThem) {
+    struct Row {
+        Difficulty GameDifficulty;
+        int BannerLeft;
+        int FinishedTop;
+        QRect Name;
+        QString Picture;
+        int PromptTop;
+        int NameBoxTop;
+    };
+    const Row rows[] = {
+        {Difficulty::Easy, 40, 112, {216, 192, 195, 66}, "big_latwy", 272, 296},
+        {Difficulty::Medium, 48, 120, {216, 200, 205, 74}, "big_sredni", 280, 304},
+        {Difficulty::Hard, 48, 120, {216, 200, 229, 66}, "big_trudny", 280, 304},
+    };
+    for (const Row& row : rows) {
+        const TCongratulationsForm* window = FamilyOf(row.GameDifficulty).Congratulations;
+        SCOPED_TRACE(row.Picture.toStdString());
+        EXPECT_EQ(Control<TImage>(window, "Image2")->geometry(),
+                  QRect(row.BannerLeft, 0, 597, 117));
+        EXPECT_EQ(Control<TImage>(window, "Image1")->geometry(),
+                  QRect(0, row.FinishedTop, 671, 79));
+        EXPECT_EQ(Control<TImage>(window, "Image3")->geometry(), row.Name);
+        EXPECT_EQ(Control<TImage>(window, "Image3")->Picture(), row.Picture);
+        EXPECT_EQ(Control<TLabel>(window, "Label1")->pos(), QPoint(256, row.PromptTop));
+        EXPECT_EQ(Control<TEdit>(window, "Edit1")->geometry(), QRect(256, row.NameBoxTop, 121, 21));
+        EXPECT_EQ(Control<TImage>(window, "Image4")->geometry(), QRect(245, 336, 142, 32));
+    }
 }
 
 class FailedFinalSave : public ProgramFixture,

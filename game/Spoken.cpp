@@ -1,0 +1,39 @@
+#include "game/Spoken.h"
+
+namespace {
+
+QString Letter(char letter) {
+    return QString(QChar::fromLatin1(letter));
+}
+
+// "2", "2 i 4", "1, 3 i 5": as the numbers would be read out.
+QString NumberList(const std::vector<int>& numbers) {
+    QString list;
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        if (i > 0)
+            list += i + 1 == numbers.size() ? QStringLiteral(" i ") : QStringLiteral(", ");
+        list += QString::number(numbers[i]);
+    }
+    return list;
+}
+
+} // namespace
+
+QString HitPhrase(char letter, const std::vector<int>& boxes, int points) {
+    return QStringLiteral("%1: %2 %3. Punkty: %4.")
+        .arg(Letter(letter),
+             boxes.size() == 1 ? QStringLiteral("kratka") : QStringLiteral("kratki"),
+             NumberList(boxes))
+        .arg(points);
+}
+
+QString MissPhrase(char letter, int misses, int pieces) {
+    return QStringLiteral("%1: pudło. Błędy: %2 z %3.").arg(Letter(letter)).arg(misses).arg(pieces);
+}
+
+QString SolvedPhrase(std::string_view word, int points, int level) {
+    return QStringLiteral("Hasło %1 odgadnięte. Punkty: %2. Poziom: %3.")
+        .arg(QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size())))
+        .arg(points)
+        .arg(level);
+}
