@@ -29,8 +29,10 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-lintian --pedantic --fail-on error,warning,pedantic "$deb" ||
-    fail "lintian --pedantic reports the package"
+lintian --pedantic -I --fail-on error,warning,info,pedantic "$deb" ||
+    fail "lintian --pedantic -I reports the package"
+# Qt's Wayland platform lets a Wayland session run the game natively.
+dpkg-deb -f "$deb" Recommends | grep -qw qt6-wayland || fail "the package does not recommend qt6-wayland"
 
 if [ "$(dpkg-query -W -f='${Status}' wradolenka 2>/dev/null)" = "install ok installed" ]; then
     fail "wradolenka is installed on this machine already; this test installs and removes it, so it runs only where it is not"
@@ -71,12 +73,27 @@ for program in /usr/games/wradolenka; do
     grep -Eq 'BIND_NOW|Flags: .*\bNOW\b' <<<"$dynamic" || fail "$program is not bound at load time"
     ! grep -Eq 'RPATH|RUNPATH' <<<"$dynamic" || fail "$program carries a run path"
     grep -q '__stack_chk_fail' <<<"$symbols" || fail "$program has no stack protector"
+    # The names and versions of the compilers are of no use in an installed program; Debian
+    # strips them out.
+    ! readelf -SW "$program" | grep -q '\.comment' || fail "$program has a .comment section"
+    # A function that may be called indirectly starts with an ENDBR64 when built with
+    # -fcf-protection; GCC's start files bring two of their own. The start files of Debian 12's
+    # C library have none, so there the program is not marked as protected, but its own code is.
+    if [ "$(dpkg --print-architecture)" = amd64 ]; then
+        [ "$(objdump -d --section=.text "$program" | grep -c endbr64)" -gt 2 ] ||
+            fail "$program was built without control-flow protection"
+    fi
 done
 grep -q '__[a-z0-9_]*_chk@' <<<"$(readelf --dyn-syms -W /usr/games/wradolenka)" ||
     fail "the program calls no fortified functions"
 
 desktop-file-validate /usr/share/applications/pl.wradolenka.Wradolenka.desktop
-appstreamcli validate --no-net /usr/share/metainfo/pl.wradolenka.Wradolenka.metainfo.xml >/dev/null
+report=$(appstreamcli validate --no-net --pedantic /usr/share/metainfo/pl.wradolenka.Wradolenka.metainfo.xml) ||
+    fail "the metainfo is not valid: $report"
+# The one note the README explains: the id keeps the capitals that players' menus and software
+# centres know it by.
+notes=$(grep -E '^[EWIP]:' <<<"$report" | grep -v ': cid-contains-uppercase-letter ' || true)
+[ -z "$notes" ] || fail "appstreamcli validate --pedantic: $notes"
 command=$(sed -n 's/^Exec=//p' /usr/share/applications/pl.wradolenka.Wradolenka.desktop)
 
 # A display of its own.
