@@ -118,14 +118,12 @@ void TGameForm::Play(const GameOutcome& outcome) {
         // ZAPISZ WYNIK saves them.
         HandOffPoints(outcome.Points);
         Render();
-        emit Played(outcome);
         emit LostWindowWanted();
         Hide();
         return;
     }
     Render();
     Tell(outcome);
-    emit Played(outcome);
     if (outcome.TenthLevelDone) {
         HandOffPoints(outcome.Points);
         emit CongratulationsWanted();

@@ -53,8 +53,6 @@ public:
     void Image3Click();
 
 signals:
-    // Once the board shows what a key or a whole word did, before the player is led on.
-    void Played(const GameOutcome& outcome);
     void GuessDialogWanted();
     void SaveQuestionWanted();
     void LostWindowWanted();
