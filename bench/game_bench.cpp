@@ -2,7 +2,7 @@
 // the next one), a whole ten-word game played by keys, and the memory of 100,000 key presses.
 #include "ScratchFolder.h"
 #include "app/Startup.h"
-#include "game/GameForm.h"
+#include "game/GameWindow.h"
 #include "game/Przegrales.h"
 #include "game/Trudny.h"
 #include "toolkit/Application.h"

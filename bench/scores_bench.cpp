@@ -2,7 +2,7 @@
 // rank (reads only), and the high-score viewer's activation (three files read, eighteen labels).
 #include "ScratchFolder.h"
 #include "scores/ScoreFiles.h"
-#include "scores/Wyniki.h"
+#include "scores/HighScoreWindow.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/LostForm.h"
+#include "game/LostWindow.h"
 
 class TForm21 : public TLostForm {
     Q_OBJECT

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/GameForm.h"
+#include "game/GameWindow.h"
 
 class TForm3 : public TGameForm {
     Q_OBJECT

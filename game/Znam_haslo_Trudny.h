@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/WordGuessForm.h"
+#include "game/WordGuessDialog.h"
 
 class TForm18 : public TWordGuessForm {
     Q_OBJECT

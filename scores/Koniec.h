@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scores/CongratulationsForm.h"
+#include "scores/CongratulationsWindow.h"
 
 class TForm11 : public TCongratulationsForm {
     Q_OBJECT

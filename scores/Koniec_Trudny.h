@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scores/CongratulationsForm.h"
+#include "scores/CongratulationsWindow.h"
 
 class TForm22 : public TCongratulationsForm {
     Q_OBJECT

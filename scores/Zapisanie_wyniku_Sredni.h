@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scores/NameEntryForm.h"
+#include "scores/NameEntryWindow.h"
 
 class TForm15 : public TNameEntryForm {
     Q_OBJECT

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scores/NameEntryForm.h"
+#include "scores/NameEntryWindow.h"
 
 class TForm20 : public TNameEntryForm {
     Q_OBJECT

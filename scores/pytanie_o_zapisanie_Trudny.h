@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scores/SaveQuestionForm.h"
+#include "scores/SaveQuestionWindow.h"
 
 class TForm19 : public TSaveQuestionForm {
     Q_OBJECT

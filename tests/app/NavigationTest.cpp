@@ -1,13 +1,13 @@
 #include "NamedCase.h"
 #include "ProgramFixture.h"
 
-#include "app/Autorzy.h"
-#include "app/Quellow.h"
-#include "app/poziom_trudnosci.h"
+#include "app/AboutWindow.h"
+#include "app/MainMenu.h"
+#include "app/DifficultyWindow.h"
 #include "game/Sredni.h"
 #include "game/Trudny.h"
 #include "game/Unit3.h"
-#include "scores/Wyniki.h"
+#include "scores/HighScoreWindow.h"
 #include "toolkit/Controls.h"
 
 #include <functional>

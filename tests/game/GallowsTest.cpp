@@ -1,8 +1,8 @@
 #include "GameSupport.h"
 
-#include "app/Quellow.h"
-#include "game/GameForm.h"
-#include "game/LostForm.h"
+#include "app/MainMenu.h"
+#include "game/GameWindow.h"
+#include "game/LostWindow.h"
 #include "game/WordTable.h"
 #include "toolkit/Controls.h"
 

@@ -1,8 +1,8 @@
 #include "GameSupport.h"
 
-#include "app/Quellow.h"
-#include "app/poziom_trudnosci.h"
-#include "game/GameForm.h"
+#include "app/MainMenu.h"
+#include "app/DifficultyWindow.h"
+#include "game/GameWindow.h"
 #include "game/Przegrales.h"
 #include "game/Przegrales_Srednie.h"
 #include "game/Przegrales_Trudny.h"

@@ -1,10 +1,10 @@
 #include "GameSupport.h"
 
-#include "app/Quellow.h"
-#include "app/poziom_trudnosci.h"
-#include "game/GameForm.h"
-#include "game/LostForm.h"
-#include "game/WordGuessForm.h"
+#include "app/MainMenu.h"
+#include "app/DifficultyWindow.h"
+#include "game/GameWindow.h"
+#include "game/LostWindow.h"
+#include "game/WordGuessDialog.h"
 #include "game/WordTable.h"
 #include "toolkit/Controls.h"
 

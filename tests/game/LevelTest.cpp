@@ -1,6 +1,6 @@
 #include "GameSupport.h"
 
-#include "game/GameForm.h"
+#include "game/GameWindow.h"
 #include "game/WordDraw.h"
 #include "game/WordTable.h"
 #include "toolkit/Controls.h"

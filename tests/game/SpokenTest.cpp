@@ -1,7 +1,7 @@
 #include "GameSupport.h"
 
-#include "game/GameForm.h"
-#include "game/LostForm.h"
+#include "game/GameWindow.h"
+#include "game/LostWindow.h"
 #include "game/Spoken.h"
 
 namespace {

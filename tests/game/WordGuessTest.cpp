@@ -1,8 +1,8 @@
 #include "GameSupport.h"
 
-#include "game/GameForm.h"
+#include "game/GameWindow.h"
 #include "game/Spoken.h"
-#include "game/WordGuessForm.h"
+#include "game/WordGuessDialog.h"
 #include "game/WordTable.h"
 #include "toolkit/Controls.h"
 

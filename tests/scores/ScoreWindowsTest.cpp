@@ -2,11 +2,11 @@
 #include "NamedCase.h"
 #include "ScoreFileSupport.h"
 
-#include "app/Quellow.h"
-#include "game/GameForm.h"
-#include "scores/CongratulationsForm.h"
-#include "scores/NameEntryForm.h"
-#include "scores/SaveQuestionForm.h"
+#include "app/MainMenu.h"
+#include "game/GameWindow.h"
+#include "scores/CongratulationsWindow.h"
+#include "scores/NameEntryWindow.h"
+#include "scores/SaveQuestionWindow.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Text.h"
 

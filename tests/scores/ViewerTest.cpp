@@ -1,9 +1,9 @@
 #include "GameSupport.h"
 #include "ScoreFileSupport.h"
 
-#include "app/Quellow.h"
-#include "game/GameForm.h"
-#include "scores/Wyniki.h"
+#include "app/MainMenu.h"
+#include "game/GameWindow.h"
+#include "scores/HighScoreWindow.h"
 #include "scores/Zapisanie_wyniku.h"
 #include "scores/pytanie_o_zapisanie.h"
 #include "toolkit/Controls.h"

@@ -1,6 +1,6 @@
 #include "ProgramFixture.h"
 
-#include "app/Quellow.h"
+#include "app/MainMenu.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Pictures.h"
 

@@ -1,5 +1,5 @@
-#include "scores/SaveQuestionForm.h"
-#include "ui_pytanie_o_zapisanie.h"
+#include "scores/SaveQuestionWindow.h"
+#include "ui_SaveQuestionWindow.h"
 
 TSaveQuestionForm::TSaveQuestionForm(Difficulty difficulty) : GameDifficulty(difficulty) {
     Layout = std::make_unique<Ui_TSaveQuestionForm>();

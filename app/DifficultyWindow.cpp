@@ -1,7 +1,7 @@
-#include "app/poziom_trudnosci.h"
-#include "ui_poziom_trudnosci.h"
+#include "app/DifficultyWindow.h"
+#include "ui_DifficultyWindow.h"
 
-#include "app/Quellow.h"
+#include "app/MainMenu.h"
 #include "game/Sredni.h"
 #include "game/Trudny.h"
 #include "game/Unit3.h"

@@ -1,5 +1,5 @@
-#include "scores/Wyniki.h"
-#include "ui_Wyniki.h"
+#include "scores/HighScoreWindow.h"
+#include "ui_HighScoreWindow.h"
 
 #include "common/Difficulty.h"
 #include "scores/ScoreFiles.h"

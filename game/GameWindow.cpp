@@ -1,5 +1,5 @@
-#include "game/GameForm.h"
-#include "ui_GameForm.h"
+#include "game/GameWindow.h"
+#include "ui_GameWindow.h"
 
 #include "game/GameTable.h"
 #include "game/Spoken.h"

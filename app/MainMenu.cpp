@@ -1,9 +1,9 @@
-#include "app/Quellow.h"
-#include "ui_Quellow.h"
+#include "app/MainMenu.h"
+#include "ui_MainMenu.h"
 
-#include "app/Autorzy.h"
-#include "app/poziom_trudnosci.h"
-#include "scores/Wyniki.h"
+#include "app/AboutWindow.h"
+#include "app/DifficultyWindow.h"
+#include "scores/HighScoreWindow.h"
 
 TForm1* Form1 = nullptr;
 

@@ -1,7 +1,7 @@
-#include "game/WordGuessForm.h"
-#include "ui_Znam_haslo.h"
+#include "game/WordGuessDialog.h"
+#include "ui_WordGuessDialog.h"
 
-#include "game/GameForm.h"
+#include "game/GameWindow.h"
 #include "game/GameTable.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"

@@ -1,5 +1,5 @@
-#include "game/LostForm.h"
-#include "ui_Przegrales.h"
+#include "game/LostWindow.h"
+#include "ui_LostWindow.h"
 
 #include "game/GameTable.h"
 

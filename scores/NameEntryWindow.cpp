@@ -1,5 +1,5 @@
-#include "scores/NameEntryForm.h"
-#include "ui_Zapisanie_wyniku.h"
+#include "scores/NameEntryWindow.h"
+#include "ui_NameEntryWindow.h"
 
 #include "scores/ScoreFiles.h"
 #include "scores/ScoreWindows.h"

@@ -1,7 +1,7 @@
-#include "app/Autorzy.h"
-#include "ui_Autorzy.h"
+#include "app/AboutWindow.h"
+#include "ui_AboutWindow.h"
 
-#include "app/Quellow.h"
+#include "app/MainMenu.h"
 
 TForm13* Form13 = nullptr;
 

@@ -1,5 +1,5 @@
-#include "scores/CongratulationsForm.h"
-#include "ui_Koniec.h"
+#include "scores/CongratulationsWindow.h"
+#include "ui_CongratulationsWindow.h"
 
 #include "scores/ScoreFiles.h"
 #include "scores/ScoreWindows.h"
