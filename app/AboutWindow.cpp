@@ -1,23 +1,19 @@
 #include "app/AboutWindow.h"
 #include "ui_AboutWindow.h"
 
-#include "app/MainMenu.h"
-
-TForm13* Form13 = nullptr;
-
-TForm13::TForm13() {
-    Layout = std::make_unique<Ui_TForm13>();
+TAboutWindow::TAboutWindow() {
+    Layout = std::make_unique<Ui_TAboutWindow>();
     Layout->setupUi(this);
     SetFrame({TFrame::Fixed, biClose | biMinimize});
-    Layout->Image3->OnClick = [this] { Image3Click(); };
+    Layout->Image3->OnClick = [this] { CloseClicked(); };
 }
 
-TForm13::~TForm13() = default;
+TAboutWindow::~TAboutWindow() = default;
 
-void TForm13::Image3Click() {
+void TAboutWindow::CloseClicked() {
     Hide();
 }
 
-void TForm13::FormClose() {
-    Form1->Show();
+void TAboutWindow::FormClose() {
+    emit MainMenuWanted();
 }

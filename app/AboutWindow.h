@@ -4,21 +4,22 @@
 
 #include <memory>
 
-class Ui_TForm13;
+class Ui_TAboutWindow;
 
 // The about window: the makers, their logo and the terms of use.
-class TForm13 : public TForm {
+class TAboutWindow : public TForm {
     Q_OBJECT
 
 public:
-    TForm13();
-    ~TForm13() override;
+    TAboutWindow();
+    ~TAboutWindow() override;
 
-    void Image3Click();
+    void CloseClicked();
     void FormClose() override;
 
-private:
-    std::unique_ptr<Ui_TForm13> Layout;
-};
+signals:
+    void MainMenuWanted();
 
-extern TForm13* Form13;
+private:
+    std::unique_ptr<Ui_TAboutWindow> Layout;
+};

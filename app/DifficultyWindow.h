@@ -1,27 +1,32 @@
 #pragma once
 
+#include "common/Difficulty.h"
 #include "toolkit/Form.h"
 
 #include <memory>
 
-class Ui_TForm2;
+class Ui_TDifficultyWindow;
 
-// The difficulty window: opens the game window of the chosen difficulty.
-class TForm2 : public TForm {
+// The difficulty window: the player picks the game window of a difficulty.
+class TDifficultyWindow : public TForm {
     Q_OBJECT
 
 public:
-    TForm2();
-    ~TForm2() override;
+    TDifficultyWindow();
+    ~TDifficultyWindow() override;
 
-    void Image2Click();
-    void Image3Click();
-    void Image4Click();
-    void Image5Click();
+    void EasyClicked();
+    void MediumClicked();
+    void HardClicked();
+    void BackClicked();
     void FormClose() override;
 
-private:
-    std::unique_ptr<Ui_TForm2> Layout;
-};
+signals:
+    void GameWanted(Difficulty difficulty);
+    void MainMenuWanted();
 
-extern TForm2* Form2;
+private:
+    void Choose(Difficulty difficulty);
+
+    std::unique_ptr<Ui_TDifficultyWindow> Layout;
+};

@@ -1,38 +1,32 @@
 #include "app/MainMenu.h"
 #include "ui_MainMenu.h"
 
-#include "app/AboutWindow.h"
-#include "app/DifficultyWindow.h"
-#include "scores/HighScoreWindow.h"
-
-TForm1* Form1 = nullptr;
-
-TForm1::TForm1() {
-    Layout = std::make_unique<Ui_TForm1>();
+TMainMenu::TMainMenu() {
+    Layout = std::make_unique<Ui_TMainMenu>();
     Layout->setupUi(this);
     SetFrame({TFrame::FitContent, biClose | biMinimize});
-    Layout->Image2->OnClick = [this] { Image2Click(); };
-    Layout->Image6->OnClick = [this] { Image6Click(); };
-    Layout->Image4->OnClick = [this] { Image4Click(); };
-    Layout->Image5->OnClick = [this] { Image5Click(); };
+    Layout->Image2->OnClick = [this] { NewGameClicked(); };
+    Layout->Image6->OnClick = [this] { HighScoresClicked(); };
+    Layout->Image4->OnClick = [this] { AboutClicked(); };
+    Layout->Image5->OnClick = [this] { ExitClicked(); };
 }
 
-TForm1::~TForm1() = default;
+TMainMenu::~TMainMenu() = default;
 
-void TForm1::Image2Click() {
+void TMainMenu::NewGameClicked() {
     Hide();
-    Form2->Show();
+    emit DifficultyChoiceWanted();
 }
 
-void TForm1::Image6Click() {
+void TMainMenu::HighScoresClicked() {
     Hide();
-    Form9->Show();
+    emit HighScoresWanted();
 }
 
-void TForm1::Image4Click() {
-    Form13->Show();
+void TMainMenu::AboutClicked() {
+    emit AboutWanted();
 }
 
-void TForm1::Image5Click() {
+void TMainMenu::ExitClicked() {
     Close();
 }

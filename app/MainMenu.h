@@ -4,23 +4,27 @@
 
 #include <memory>
 
-class Ui_TForm1;
+class Ui_TMainMenu;
 
 // The main menu and the program's main window: closing it ends the program.
-class TForm1 : public TForm {
+class TMainMenu : public TForm {
     Q_OBJECT
 
 public:
-    TForm1();
-    ~TForm1() override;
+    TMainMenu();
+    ~TMainMenu() override;
 
-    void Image2Click();
-    void Image6Click();
-    void Image4Click();
-    void Image5Click();
+    void NewGameClicked();
+    void HighScoresClicked();
+    void AboutClicked();
+    void ExitClicked();
+
+signals:
+    void DifficultyChoiceWanted();
+    void HighScoresWanted();
+    // The about window stands above the menu, which stays.
+    void AboutWanted();
 
 private:
-    std::unique_ptr<Ui_TForm1> Layout;
+    std::unique_ptr<Ui_TMainMenu> Layout;
 };
-
-extern TForm1* Form1;

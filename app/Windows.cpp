@@ -1,102 +1,170 @@
 #include "app/Windows.h"
 
-#include "app/MainMenu.h"
+#include "app/AboutWindow.h"
 #include "app/DifficultyWindow.h"
-#include "game/Przegrales.h"
-#include "game/Przegrales_Srednie.h"
-#include "game/Przegrales_Trudny.h"
-#include "game/Sredni.h"
-#include "game/Trudny.h"
-#include "game/Unit3.h"
-#include "game/Znam_haslo.h"
-#include "game/Znam_haslo_Sredni.h"
-#include "game/Znam_haslo_Trudny.h"
-#include "scores/Koniec.h"
-#include "scores/Koniec_Sredni.h"
-#include "scores/Koniec_Trudny.h"
+#include "app/MainMenu.h"
+#include "game/GameWindow.h"
+#include "game/LostWindow.h"
+#include "game/WordGuessDialog.h"
+#include "scores/CongratulationsWindow.h"
 #include "scores/HighScoreWindow.h"
-#include "scores/Zapisanie_wyniku.h"
-#include "scores/Zapisanie_wyniku_Sredni.h"
-#include "scores/Zapisanie_wyniku_Trudny.h"
-#include "scores/pytanie_o_zapisanie.h"
-#include "scores/pytanie_o_zapisanie_Sredni.h"
-#include "scores/pytanie_o_zapisanie_Trudny.h"
+#include "scores/NameEntryWindow.h"
+#include "scores/SaveQuestionWindow.h"
+#include "toolkit/Application.h"
 
 namespace {
 
-constexpr WindowFamily Families[] = {
-    {.GameDifficulty = Difficulty::Easy,
-     .Game = []() -> TGameForm* { return Form3; },
-     .GuessDialog = []() -> TWordGuessForm* { return Form6; },
-     .SaveQuestion = []() -> TSaveQuestionForm* { return Form7; },
-     .LostWindow = []() -> TLostForm* { return Form10; },
-     .NameEntry = []() -> TNameEntryForm* { return Form8; },
-     .Congratulations = []() -> TCongratulationsForm* { return Form11; }},
-    {.GameDifficulty = Difficulty::Medium,
-     .Game = []() -> TGameForm* { return Form4; },
-     .GuessDialog = []() -> TWordGuessForm* { return Form17; },
-     .SaveQuestion = []() -> TSaveQuestionForm* { return Form14; },
-     .LostWindow = []() -> TLostForm* { return Form16; },
-     .NameEntry = []() -> TNameEntryForm* { return Form15; },
-     .Congratulations = []() -> TCongratulationsForm* { return Form12; }},
-    {.GameDifficulty = Difficulty::Hard,
-     .Game = []() -> TGameForm* { return Form5; },
-     .GuessDialog = []() -> TWordGuessForm* { return Form18; },
-     .SaveQuestion = []() -> TSaveQuestionForm* { return Form19; },
-     .LostWindow = []() -> TLostForm* { return Form21; },
-     .NameEntry = []() -> TNameEntryForm* { return Form20; },
-     .Congratulations = []() -> TCongratulationsForm* { return Form22; }},
+ProgramWindows Made;
+
+enum class Kind {
+    MainMenu,
+    DifficultyChoice,
+    HighScores,
+    About,
+    Game,
+    Guess,
+    SaveQuestion,
+    NameEntry,
+    Lost,
+    Congratulations
 };
-static_assert(OneRowPerDifficulty(Families), "FamilyOf finds a family by its difficulty's index");
+
+struct WindowRow {
+    const char* DesignedName;
+    Kind What;
+    Difficulty Of = Difficulty::Easy; // for the windows of one difficulty
+};
+
+// The designed order, Form12 after Form17. What the program relies on is that the main menu
+// comes first, which makes it the main window, and that the game windows' creation handlers,
+// which seed the generator and draw the first words, run in the order Easy, Medium, Hard.
+constexpr WindowRow CreationOrder[] = {
+    {"Form1", Kind::MainMenu},
+    {"Form2", Kind::DifficultyChoice},
+    {"Form3", Kind::Game, Difficulty::Easy},
+    {"Form4", Kind::Game, Difficulty::Medium},
+    {"Form5", Kind::Game, Difficulty::Hard},
+    {"Form6", Kind::Guess, Difficulty::Easy},
+    {"Form7", Kind::SaveQuestion, Difficulty::Easy},
+    {"Form8", Kind::NameEntry, Difficulty::Easy},
+    {"Form9", Kind::HighScores},
+    {"Form10", Kind::Lost, Difficulty::Easy},
+    {"Form11", Kind::Congratulations, Difficulty::Easy},
+    {"Form13", Kind::About},
+    {"Form14", Kind::SaveQuestion, Difficulty::Medium},
+    {"Form15", Kind::NameEntry, Difficulty::Medium},
+    {"Form16", Kind::Lost, Difficulty::Medium},
+    {"Form17", Kind::Guess, Difficulty::Medium},
+    {"Form12", Kind::Congratulations, Difficulty::Medium},
+    {"Form18", Kind::Guess, Difficulty::Hard},
+    {"Form19", Kind::SaveQuestion, Difficulty::Hard},
+    {"Form20", Kind::NameEntry, Difficulty::Hard},
+    {"Form21", Kind::Lost, Difficulty::Hard},
+    {"Form22", Kind::Congratulations, Difficulty::Hard},
+};
+
+template <class T, class... Args> TForm* Create(T*& slot, Args... args) {
+    Application->CreateForm(slot, args...);
+    return slot;
+}
+
+TForm* Create(const WindowRow& row) {
+    DifficultyWindows& family = Made.ByDifficulty[DifficultyIndex(row.Of)];
+    switch (row.What) {
+    case Kind::MainMenu:
+        return Create(Made.MainMenu);
+    case Kind::DifficultyChoice:
+        return Create(Made.DifficultyChoice);
+    case Kind::HighScores:
+        return Create(Made.HighScores);
+    case Kind::About:
+        return Create(Made.About);
+    case Kind::Game:
+        return Create(family.Game, row.Of);
+    case Kind::Guess:
+        return Create(family.Guess, row.Of);
+    case Kind::SaveQuestion:
+        return Create(family.SaveQuestion);
+    case Kind::NameEntry:
+        return Create(family.NameEntry, row.Of);
+    case Kind::Lost:
+        return Create(family.Lost, row.Of);
+    case Kind::Congratulations:
+        break;
+    }
+    return Create(family.Congratulations, row.Of);
+}
 
 // Leaving the score windows ends the visit to the game window too: the player goes back the way
 // that window was last left, towards the difficulty window after POWRÓT, else the main menu.
-void LeaveGame(TGameForm* game) {
+void LeaveGame(TGameWindow* game) {
     game->Hide();
     if (game->ExitsToDifficulty())
-        Form2->Show();
+        Made.DifficultyChoice->Show();
     else
-        Form1->Show();
+        Made.MainMenu->Show();
+}
+
+void WireMenus() {
+    TMainMenu* menu = Made.MainMenu;
+    TDifficultyWindow* choice = Made.DifficultyChoice;
+    QObject::connect(menu, &TMainMenu::DifficultyChoiceWanted, choice, &TForm::Show);
+    QObject::connect(menu, &TMainMenu::HighScoresWanted, Made.HighScores, &TForm::Show);
+    QObject::connect(menu, &TMainMenu::AboutWanted, Made.About, &TForm::Show);
+    QObject::connect(choice, &TDifficultyWindow::GameWanted, choice, [](Difficulty difficulty) {
+        TGameWindow* game = Made.Of(difficulty).Game;
+        game->Show();
+        game->Enter();
+    });
+    QObject::connect(choice, &TDifficultyWindow::MainMenuWanted, menu, &TForm::Show);
+    QObject::connect(Made.HighScores, &THighScoreWindow::MainMenuWanted, menu, &TForm::Show);
+    QObject::connect(Made.About, &TAboutWindow::MainMenuWanted, menu, &TForm::Show);
+}
+
+void WireGame(const DifficultyWindows& family) {
+    TGameWindow* game = family.Game;
+    TWordGuessDialog* guess = family.Guess;
+    TSaveQuestionWindow* question = family.SaveQuestion;
+    TLostWindow* lost = family.Lost;
+    TNameEntryWindow* nameEntry = family.NameEntry;
+    TCongratulationsWindow* congratulations = family.Congratulations;
+    TMainMenu* menu = Made.MainMenu;
+
+    // The two windows that stand beside a game are its dialogs.
+    guess->SetGame(game);
+    congratulations->SetOwner(game);
+
+    QObject::connect(game, &TGameWindow::GuessDialogWanted, guess, &TForm::Show);
+    QObject::connect(game, &TGameWindow::SaveQuestionWanted, question, &TForm::Show);
+    QObject::connect(game, &TGameWindow::LostWindowWanted, lost, &TForm::Show);
+    QObject::connect(game, &TGameWindow::CongratulationsWanted, congratulations, &TForm::Show);
+    QObject::connect(game, &TGameWindow::MainMenuWanted, menu, &TForm::Show);
+
+    QObject::connect(lost, &TLostWindow::GameWanted, game, &TForm::Show);
+    QObject::connect(lost, &TLostWindow::MainMenuWanted, menu, &TForm::Show);
+    QObject::connect(lost, &TLostWindow::NameEntryWanted, nameEntry, &TForm::Show);
+
+    QObject::connect(question, &TSaveQuestionWindow::NameEntryWanted, nameEntry, &TForm::Show);
+    QObject::connect(question, &TSaveQuestionWindow::GameLeft, game, [game] { LeaveGame(game); });
+    QObject::connect(nameEntry, &TNameEntryWindow::GameLeft, game, [game] { LeaveGame(game); });
+
+    // The game window's own close clears its board and shows the main menu once more.
+    QObject::connect(congratulations, &TCongratulationsWindow::GameFinished, game, [game, menu] {
+        menu->Show();
+        game->Close();
+    });
 }
 
 } // namespace
 
-const WindowFamily& FamilyOf(Difficulty difficulty) {
-    return Families[DifficultyIndex(difficulty)];
+const ProgramWindows& Windows() {
+    return Made;
 }
 
-void WireWindows() {
-    for (const WindowFamily& family : Families) {
-        TGameForm* game = family.Game();
-        TWordGuessForm* guess = family.GuessDialog();
-        TSaveQuestionForm* question = family.SaveQuestion();
-        TLostForm* lost = family.LostWindow();
-        TNameEntryForm* nameEntry = family.NameEntry();
-        TCongratulationsForm* congratulations = family.Congratulations();
-
-        // The two windows that stand beside a game are its dialogs.
-        guess->SetGame(game);
-        congratulations->SetOwner(game);
-
-        QObject::connect(game, &TGameForm::GuessDialogWanted, guess, &TForm::Show);
-        QObject::connect(game, &TGameForm::SaveQuestionWanted, question, &TForm::Show);
-        QObject::connect(game, &TGameForm::LostWindowWanted, lost, &TForm::Show);
-        QObject::connect(game, &TGameForm::CongratulationsWanted, congratulations, &TForm::Show);
-        QObject::connect(game, &TGameForm::MainMenuWanted, Form1, &TForm::Show);
-
-        QObject::connect(lost, &TLostForm::GameWanted, game, &TForm::Show);
-        QObject::connect(lost, &TLostForm::MainMenuWanted, Form1, &TForm::Show);
-        QObject::connect(lost, &TLostForm::NameEntryWanted, nameEntry, &TForm::Show);
-
-        QObject::connect(question, &TSaveQuestionForm::NameEntryWanted, nameEntry, &TForm::Show);
-        QObject::connect(question, &TSaveQuestionForm::GameLeft, game, [game] { LeaveGame(game); });
-        QObject::connect(nameEntry, &TNameEntryForm::GameLeft, game, [game] { LeaveGame(game); });
-
-        // The game window's own close clears its board and shows the main menu once more.
-        QObject::connect(congratulations, &TCongratulationsForm::GameFinished, game, [game] {
-            Form1->Show();
-            game->Close();
-        });
-    }
-    QObject::connect(Form9, &TForm9::MainMenuWanted, Form1, &TForm::Show);
+void MakeWindows() {
+    for (const WindowRow& row : CreationOrder)
+        Create(row)->setObjectName(QString::fromLatin1(row.DesignedName));
+    WireMenus();
+    for (const DifficultyWindows& family : Made.ByDifficulty)
+        WireGame(family);
 }

@@ -2,9 +2,9 @@
 // the next one), a whole ten-word game played by keys, and the memory of 100,000 key presses.
 #include "ScratchFolder.h"
 #include "app/Startup.h"
+#include "app/Windows.h"
 #include "game/GameWindow.h"
-#include "game/Przegrales.h"
-#include "game/Trudny.h"
+#include "game/LostWindow.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Runtime.h"
@@ -21,7 +21,7 @@
 namespace {
 
 // The road a player's key takes: the window's key event, the guard, FormKeyPress.
-void Press(TGameForm* game, char letter) {
+void Press(TGameWindow* game, char letter) {
     QKeyEvent event(QEvent::KeyPress, Qt::Key_A + (letter - 'a'), Qt::NoModifier,
                     QString(QChar::fromLatin1(letter)));
     QCoreApplication::sendEvent(game, &event);
@@ -41,14 +41,14 @@ std::string KeysOf(std::string_view word) {
 }
 
 // Back to the first level, as a game lost and started again would be.
-void FirstLevelAgain(TGameForm* game) {
+void FirstLevelAgain(TGameWindow* game) {
     GameState state = game->Game().State();
     state.Level = FirstLevel;
     game->Restore(state);
 }
 
-TGameForm* FreshGame() {
-    TGameForm* game = Form5;
+TGameWindow* FreshGame() {
+    TGameWindow* game = Windows().Of(Difficulty::Hard).Game;
     game->Show();
     FirstLevelAgain(game);
     game->ClearBoard();
@@ -81,7 +81,7 @@ long ResidentKiB() {
 }
 
 void KeyHit(benchmark::State& state) {
-    TGameForm* game = FreshGame();
+    TGameWindow* game = FreshGame();
     const char letter = Lower(game->CurrentWordText()[0]);
     for (auto _ : state) {
         BetweenKeys(state, [game] { game->ClearBoard(); });
@@ -91,7 +91,7 @@ void KeyHit(benchmark::State& state) {
 BENCHMARK(KeyHit)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void KeyMiss(benchmark::State& state) {
-    TGameForm* game = FreshGame();
+    TGameWindow* game = FreshGame();
     for (auto _ : state) {
         if (!game->findChild<TImage*>("nuzkaP")->isHidden())
             BetweenKeys(state, [game] { game->ClearBoard(); });
@@ -101,7 +101,7 @@ void KeyMiss(benchmark::State& state) {
 BENCHMARK(KeyMiss)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void KeyHitThatCompletesTheWord(benchmark::State& state) {
-    TGameForm* game = FreshGame();
+    TGameWindow* game = FreshGame();
     for (auto _ : state) {
         // Every box but those of the first letter is shown; that letter completes the word.
         BetweenKeys(state, [game] {
@@ -118,7 +118,7 @@ void KeyHitThatCompletesTheWord(benchmark::State& state) {
 BENCHMARK(KeyHitThatCompletesTheWord)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void TenWordGameByKeys(benchmark::State& state) {
-    TGameForm* game = FreshGame();
+    TGameWindow* game = FreshGame();
     for (auto _ : state) {
         BetweenKeys(state, [game] {
             FirstLevelAgain(game);
@@ -135,12 +135,12 @@ BENCHMARK(TenWordGameByKeys)->Unit(benchmark::kMicrosecond);
 
 // Hits, misses, completed words, losses and comebacks, in the proportions an alphabet gives.
 void HundredThousandKeys(benchmark::State& state) {
-    TGameForm* game = FreshGame();
+    TGameWindow* game = FreshGame();
     auto pressMany = [game](int count) {
         for (int i = 0; i < count; ++i) {
             Press(game, static_cast<char>('a' + i % 26));
             if (!game->isVisible()) {
-                Form10->Hide();
+                Windows().Of(Difficulty::Easy).Lost->Hide();
                 game->Show();
             }
             if (i % 1000 == 0)
@@ -172,7 +172,7 @@ int main(int argc, char** argv) {
     TApplication application;
     application.SetMessageSink([](TMessageKind, const QString&) {});
     StartProgram(application);
-    Form5->Hide();
+    Windows().Of(Difficulty::Hard).Game->Hide();
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,8 +1,8 @@
 // One save (hand-off read, table read, top-three rule, table rewrite), a save that does not
 // rank (reads only), and the high-score viewer's activation (three files read, eighteen labels).
 #include "ScratchFolder.h"
-#include "scores/ScoreFiles.h"
 #include "scores/HighScoreWindow.h"
+#include "scores/ScoreFiles.h"
 
 #include <QApplication>
 #include <QFile>
@@ -73,7 +73,7 @@ void ViewerActivation(benchmark::State& state) {
     EnsureScratchProgram();
     for (Difficulty difficulty : AllDifficulties)
         PutTable(difficulty);
-    const auto viewer = std::make_unique<TForm9>();
+    const auto viewer = std::make_unique<THighScoreWindow>();
     for (auto _ : state)
         viewer->FormActivate();
 }

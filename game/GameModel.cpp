@@ -34,6 +34,14 @@ void GameModel::Start() {
     Now.CurrentWord = DrawNextWord(Now.UsedWords);
 }
 
+// Only Easy starts with a clean score; Medium and Hard keep the points they were left with.
+void GameModel::Enter() {
+    if (Rules != Difficulty::Easy)
+        return;
+    ClearBoard();
+    ResetPoints();
+}
+
 void GameModel::ClearBoard() {
     Now.Shown.fill('\0');
     Now.Misses = 0;

@@ -67,6 +67,8 @@ public:
     // A new game as the window starts it: no word used yet, an empty board, no points, and a
     // first word drawn. The level is left as it is.
     void Start();
+    // The player comes to the game from the difficulty window.
+    void Enter();
     // Empties the boxes and takes the scaffold down; word, level and points stay.
     void ClearBoard();
     void AddPoint();

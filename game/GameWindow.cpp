@@ -17,8 +17,8 @@ constexpr int BoxHeight = 28;
 
 } // namespace
 
-TGameForm::TGameForm(Difficulty difficulty) : Row(RowOf(difficulty)), Model(difficulty) {
-    Layout = std::make_unique<Ui_TGameForm>();
+TGameWindow::TGameWindow(Difficulty difficulty) : Row(RowOf(difficulty)), Model(difficulty) {
+    Layout = std::make_unique<Ui_TGameWindow>();
     Layout->setupUi(this);
     setWindowTitle(QString::fromUtf8(Row.GameCaption));
     const int boxCount = WordLength(difficulty);
@@ -49,70 +49,71 @@ TGameForm::TGameForm(Difficulty difficulty) : Row(RowOf(difficulty)), Model(diff
                 Layout->rekaP, Layout->nuzkaL, Layout->nuzkaP};
     Layout->nuzkaP->move(Layout->nuzkaP->pos() + QPoint(Row.NuzkaPShift, 0));
     Render();
-    Layout->Image1->OnClick = [this] { Image1Click(); };
-    Layout->Image2->OnClick = [this] { Image2Click(); };
-    Layout->Image3->OnClick = [this] { Image3Click(); };
+    Layout->Image1->OnClick = [this] { KnowTheWordClicked(); };
+    Layout->Image2->OnClick = [this] { BackClicked(); };
+    Layout->Image3->OnClick = [this] { MainMenuClicked(); };
     SetFrame({TFrame::FitContent, Row.GameIcons});
 }
 
-TGameForm::~TGameForm() = default;
+TGameWindow::~TGameWindow() = default;
 
-void TGameForm::FormCreate() {
+void TGameWindow::FormCreate() {
     ExitToDifficulty = false;
     Model.Start();
     Render();
 }
 
 // Coming back to the window continues the same word, level and points on an empty board.
-void TGameForm::FormActivate() {
+void TGameWindow::FormActivate() {
     ClearBoard();
 }
 
-void TGameForm::FormClose() {
+void TGameWindow::FormClose() {
     ClearBoard();
     Hide();
     emit MainMenuWanted();
 }
 
-void TGameForm::ClearBoard() {
+void TGameWindow::ClearBoard() {
     Model.ClearBoard();
     Render();
 }
 
-void TGameForm::AddPoint() {
+void TGameWindow::Enter() {
+    Model.Enter();
+    Render();
+}
+
+void TGameWindow::AddPoint() {
     Model.AddPoint();
     Render();
 }
 
-void TGameForm::ResetPoints() {
+void TGameWindow::ResetPoints() {
     Model.ResetPoints();
     Render();
 }
 
-void TGameForm::RegisterMiss() {
-    Play(Model.RegisterMiss());
-}
-
-void TGameForm::CheckWordComplete(const QStringList& letters) {
+void TGameWindow::CheckWordComplete(const QStringList& letters) {
     Play(Model.CheckWordComplete(letters));
 }
 
-bool TGameForm::GuessWord(const QString& typed) {
+bool TGameWindow::GuessWord(const QString& typed) {
     const GameOutcome outcome = Model.Guess(typed);
     Play(outcome);
     return outcome.What == GameOutcome::WordRight;
 }
 
-void TGameForm::Restore(const GameState& state) {
+void TGameWindow::Restore(const GameState& state) {
     Model.Restore(state);
     Render();
 }
 
-void TGameForm::FormKeyPress(QChar key) {
+void TGameWindow::FormKeyPress(QChar key) {
     Play(Model.Press(key));
 }
 
-void TGameForm::Play(const GameOutcome& outcome) {
+void TGameWindow::Play(const GameOutcome& outcome) {
     if (outcome.What == GameOutcome::Lost) {
         // The lost game's points go to the hand-off while the board still shows them, so that
         // ZAPISZ WYNIK saves them.
@@ -132,7 +133,7 @@ void TGameForm::Play(const GameOutcome& outcome) {
 
 // The news of each key or word in one phrase. A loss and the last level's word are told by the
 // windows they open; a key that completes the word is told with the word.
-void TGameForm::Tell(const GameOutcome& outcome) {
+void TGameWindow::Tell(const GameOutcome& outcome) {
     if (outcome.TenthLevelDone)
         return;
     if (outcome.Solved)
@@ -143,7 +144,7 @@ void TGameForm::Tell(const GameOutcome& outcome) {
         Announce(this, MissPhrase(outcome.Letter, outcome.Misses, ScaffoldPieces));
 }
 
-void TGameForm::Render() {
+void TGameWindow::Render() {
     const GameState& state = Model.State();
     for (int piece = 0; piece < ScaffoldPieces; ++piece)
         if (Scaffold[piece]->isHidden() == (piece < state.Misses))
@@ -170,7 +171,7 @@ void TGameForm::Render() {
 // is what the reader says of the window when it opens and when the player asks where they are.
 // The news of each key is announced apart. A key press changes boxes, points and gallows one by
 // one; the description follows once the press is done, so that it holds one whole board.
-void TGameForm::TellBoard() {
+void TGameWindow::TellBoard() {
     if (BoardTellPending)
         return;
     BoardTellPending = true;
@@ -197,11 +198,11 @@ void TGameForm::TellBoard() {
         Qt::QueuedConnection);
 }
 
-void TGameForm::Image1Click() {
+void TGameWindow::KnowTheWordClicked() {
     emit GuessDialogWanted();
 }
 
-void TGameForm::Image2Click() {
+void TGameWindow::BackClicked() {
     // The save question that follows saves the points of this game, not an older hand-off; when
     // they cannot be handed over, the player stays with them and may try again.
     if (!HandOffPoints(Model.State().Points))
@@ -214,7 +215,7 @@ void TGameForm::Image2Click() {
     emit SaveQuestionWanted();
 }
 
-void TGameForm::Image3Click() {
+void TGameWindow::MainMenuClicked() {
     if (!HandOffPoints(Model.State().Points))
         return;
     ExitToDifficulty = false;
@@ -222,6 +223,6 @@ void TGameForm::Image3Click() {
     emit SaveQuestionWanted();
 }
 
-bool TGameForm::HandOffPoints(int points) const {
+bool TGameWindow::HandOffPoints(int points) const {
     return SavedOrTold([points] { WriteHandOff(ToCodePage(IntToStr(points))); });
 }

@@ -14,17 +14,17 @@
 class TEdit;
 class TImage;
 struct GameTableRow;
-class Ui_TGameForm;
+class Ui_TGameWindow;
 
 // The board of one difficulty: it shows the game its model keeps and hands the model the
 // player's keys and words. Hidden or shown, the window keeps its game for the whole run of the
 // program. Where the player goes from here it only says; the program's start-up wires the way.
-class TGameForm : public TForm {
+class TGameWindow : public TForm {
     Q_OBJECT
 
 public:
-    explicit TGameForm(Difficulty difficulty);
-    ~TGameForm() override;
+    explicit TGameWindow(Difficulty difficulty);
+    ~TGameWindow() override;
 
     const GameModel& Game() const { return Model; }
     std::string_view CurrentWordText() const { return Model.Word(); }
@@ -35,9 +35,10 @@ public:
     TEdit* Box(int number) const { return Boxes[number - 1]; }
 
     void ClearBoard();
+    // The player comes to the game from the difficulty window.
+    void Enter();
     void AddPoint();
     void ResetPoints();
-    void RegisterMiss();
     void CheckWordComplete(const QStringList& letters);
     // Judges the whole word typed in the guess dialog; true when it was the word.
     bool GuessWord(const QString& typed);
@@ -48,9 +49,9 @@ public:
     void FormActivate() override;
     void FormClose() override;
     void FormKeyPress(QChar key) override;
-    void Image1Click();
-    void Image2Click();
-    void Image3Click();
+    void KnowTheWordClicked();
+    void BackClicked();
+    void MainMenuClicked();
 
 signals:
     void GuessDialogWanted();
@@ -77,5 +78,5 @@ private:
 
     GameModel Model;
     bool ExitToDifficulty = false;
-    std::unique_ptr<Ui_TGameForm> Layout;
+    std::unique_ptr<Ui_TGameWindow> Layout;
 };

@@ -3,35 +3,35 @@
 
 #include "game/GameTable.h"
 
-TLostForm::TLostForm(Difficulty difficulty) : Row(RowOf(difficulty)) {
-    Layout = std::make_unique<Ui_TLostForm>();
+TLostWindow::TLostWindow(Difficulty difficulty) : Row(RowOf(difficulty)) {
+    Layout = std::make_unique<Ui_TLostWindow>();
     Layout->setupUi(this);
     setWindowTitle(QString::fromUtf8(Row.LostCaption));
     Layout->Image1->move(Layout->Image1->pos() + QPoint(Row.BannerShift, 0));
-    Layout->Image2->OnClick = [this] { Image2Click(); };
-    Layout->Image3->OnClick = [this] { Image3Click(); };
-    Layout->Image4->OnClick = [this] { Image4Click(); };
+    Layout->Image2->OnClick = [this] { TryAgainClicked(); };
+    Layout->Image3->OnClick = [this] { MainMenuClicked(); };
+    Layout->Image4->OnClick = [this] { SaveScoreClicked(); };
     SetFrame({TFrame::FitContent, biClose | biMinimize});
 }
 
-TLostForm::~TLostForm() = default;
+TLostWindow::~TLostWindow() = default;
 
-void TLostForm::Image2Click() {
+void TLostWindow::TryAgainClicked() {
     Hide();
     emit GameWanted();
 }
 
-void TLostForm::Image3Click() {
+void TLostWindow::MainMenuClicked() {
     Hide();
     emit MainMenuWanted();
 }
 
-void TLostForm::Image4Click() {
+void TLostWindow::SaveScoreClicked() {
     emit NameEntryWanted();
     Hide();
 }
 
-void TLostForm::FormClose() {
+void TLostWindow::FormClose() {
     Hide();
     emit MainMenuWanted();
 }

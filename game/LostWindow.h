@@ -6,19 +6,19 @@
 #include <memory>
 
 struct GameTableRow;
-class Ui_TLostForm;
+class Ui_TLostWindow;
 
 // Shown by the losing miss, which has already reset the game window; it only leads on.
-class TLostForm : public TForm {
+class TLostWindow : public TForm {
     Q_OBJECT
 
 public:
-    explicit TLostForm(Difficulty difficulty);
-    ~TLostForm() override;
+    explicit TLostWindow(Difficulty difficulty);
+    ~TLostWindow() override;
 
-    void Image2Click();
-    void Image3Click();
-    void Image4Click();
+    void TryAgainClicked();
+    void MainMenuClicked();
+    void SaveScoreClicked();
     void FormClose() override;
 
 signals:
@@ -28,5 +28,5 @@ signals:
 
 private:
     const GameTableRow& Row;
-    std::unique_ptr<Ui_TLostForm> Layout;
+    std::unique_ptr<Ui_TLostWindow> Layout;
 };

@@ -1,33 +1,33 @@
 #include "game/WordGuessDialog.h"
 #include "ui_WordGuessDialog.h"
 
-#include "game/GameWindow.h"
 #include "game/GameTable.h"
+#include "game/GameWindow.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
 
-TWordGuessForm::TWordGuessForm(Difficulty difficulty) : Row(RowOf(difficulty)) {
-    Layout = std::make_unique<Ui_TWordGuessForm>();
+TWordGuessDialog::TWordGuessDialog(Difficulty difficulty) : Row(RowOf(difficulty)) {
+    Layout = std::make_unique<Ui_TWordGuessDialog>();
     Layout->setupUi(this);
     if (Row.GuessMaxLength > 0)
         Layout->Edit1->setMaxLength(Row.GuessMaxLength);
-    Layout->Image1->OnClick = [this] { Image1Click(); };
-    Layout->Image2->OnClick = [this] { Image2Click(); };
+    Layout->Image1->OnClick = [this] { KnowTheWordClicked(); };
+    Layout->Image2->OnClick = [this] { BackClicked(); };
     SetFrame({TFrame::Fixed, Row.GuessIcons});
 }
 
-TWordGuessForm::~TWordGuessForm() = default;
+TWordGuessDialog::~TWordGuessDialog() = default;
 
-void TWordGuessForm::SetGame(TGameForm* game) {
+void TWordGuessDialog::SetGame(TGameWindow* game) {
     Game = game;
     SetOwner(game);
 }
 
-void TWordGuessForm::FormActivate() {
+void TWordGuessDialog::FormActivate() {
     Layout->Edit1->setFocus();
 }
 
-void TWordGuessForm::Image1Click() {
+void TWordGuessDialog::KnowTheWordClicked() {
     // A right word fills the board and completes it before the player hears so, as the last
     // letter of a word would.
     if (Game->GuessWord(Layout->Edit1->text()))
@@ -38,7 +38,7 @@ void TWordGuessForm::Image1Click() {
     Close();
 }
 
-void TWordGuessForm::Image2Click() {
+void TWordGuessDialog::BackClicked() {
     Layout->Edit1->clear();
     Close();
 }

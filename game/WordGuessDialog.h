@@ -5,28 +5,28 @@
 
 #include <memory>
 
-class TGameForm;
+class TGameWindow;
 struct GameTableRow;
-class Ui_TWordGuessForm;
+class Ui_TWordGuessDialog;
 
 // The whole-word guess beside a game window: it keeps no game state and judges the word that
 // is current when OK is clicked.
-class TWordGuessForm : public TForm {
+class TWordGuessDialog : public TForm {
     Q_OBJECT
 
 public:
-    explicit TWordGuessForm(Difficulty difficulty);
-    ~TWordGuessForm() override;
+    explicit TWordGuessDialog(Difficulty difficulty);
+    ~TWordGuessDialog() override;
 
     // The game window whose word the dialog judges, and above which it stands.
-    void SetGame(TGameForm* game);
+    void SetGame(TGameWindow* game);
 
     void FormActivate() override;
-    void Image1Click();
-    void Image2Click();
+    void KnowTheWordClicked();
+    void BackClicked();
 
 private:
     const GameTableRow& Row;
-    TGameForm* Game = nullptr;
-    std::unique_ptr<Ui_TWordGuessForm> Layout;
+    TGameWindow* Game = nullptr;
+    std::unique_ptr<Ui_TWordGuessDialog> Layout;
 };

@@ -7,8 +7,8 @@
 
 #include <QShowEvent>
 
-TCongratulationsForm::TCongratulationsForm(Difficulty difficulty) : GameDifficulty(difficulty) {
-    Layout = std::make_unique<Ui_TCongratulationsForm>();
+TCongratulationsWindow::TCongratulationsWindow(Difficulty difficulty) : GameDifficulty(difficulty) {
+    Layout = std::make_unique<Ui_TCongratulationsWindow>();
     Layout->setupUi(this);
     const TScoreWindowsRow& row = ScoreWindows(difficulty);
     SetFrame(row.CongratulationsFrame);
@@ -20,27 +20,27 @@ TCongratulationsForm::TCongratulationsForm(Difficulty difficulty) : GameDifficul
     Layout->Image3->setAccessibleName(QString::fromUtf8(row.DifficultyLabel));
     Layout->Image3->resize(row.DifficultyPictureSize);
     LimitToNameField(Layout->Edit1);
-    Layout->Image4->OnClick = [this] { Image4Click(); };
+    Layout->Image4->OnClick = [this] { OkClicked(); };
 }
 
-TCongratulationsForm::~TCongratulationsForm() = default;
+TCongratulationsWindow::~TCongratulationsWindow() = default;
 
 // The window goes once its score is saved: left standing, it would wait behind the main menu
 // for a game that has ended.
-void TCongratulationsForm::Image4Click() {
+void TCongratulationsWindow::OkClicked() {
     if (!SaveAndTell(this, GameDifficulty, Layout->Edit1->text()))
         return;
     Hide();
     emit GameFinished();
 }
 
-void TCongratulationsForm::FormActivate() {
+void TCongratulationsWindow::FormActivate() {
     Layout->Edit1->setFocus();
 }
 
 // The banners say it in pictures; a reader hears them once, as the window opens, and not again
 // when the player only comes back to it.
-void TCongratulationsForm::showEvent(QShowEvent* event) {
+void TCongratulationsWindow::showEvent(QShowEvent* event) {
     TForm::showEvent(event);
     if (!event->spontaneous())
         Announce(this, QStringLiteral("Gratulacje! Ukończyłeś grę na poziomie %1.")

@@ -5,17 +5,17 @@
 
 #include <memory>
 
-class Ui_TCongratulationsForm;
+class Ui_TCongratulationsWindow;
 
 // Shown beside the game window when its tenth level is done: takes a name and saves the score.
-class TCongratulationsForm : public TForm {
+class TCongratulationsWindow : public TForm {
     Q_OBJECT
 
 public:
-    explicit TCongratulationsForm(Difficulty difficulty);
-    ~TCongratulationsForm() override;
+    explicit TCongratulationsWindow(Difficulty difficulty);
+    ~TCongratulationsWindow() override;
 
-    void Image4Click();
+    void OkClicked();
     void FormActivate() override;
 
 signals:
@@ -27,5 +27,5 @@ protected:
 
 private:
     Difficulty GameDifficulty;
-    std::unique_ptr<Ui_TCongratulationsForm> Layout;
+    std::unique_ptr<Ui_TCongratulationsWindow> Layout;
 };

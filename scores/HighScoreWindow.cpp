@@ -6,8 +6,6 @@
 #include "toolkit/Controls.h"
 #include "toolkit/Text.h"
 
-TForm9* Form9 = nullptr;
-
 namespace {
 constexpr int ColumnGap = 4;
 // Read out with each entry, as a seeing player reads the heading above its column.
@@ -20,8 +18,8 @@ constexpr ColumnRow Columns[] = {
 static_assert(OneRowPerDifficulty(Columns), "the viewer's column of a difficulty is its index");
 } // namespace
 
-TForm9::TForm9() {
-    Layout = std::make_unique<Ui_TForm9>();
+THighScoreWindow::THighScoreWindow() {
+    Layout = std::make_unique<Ui_THighScoreWindow>();
     Layout->setupUi(this);
     SetFrame({TFrame::Fixed, biClose | biMinimize});
     NameLabels = {{{Layout->Label4, Layout->Label10, Layout->Label16},
@@ -44,12 +42,12 @@ TForm9::TForm9() {
             ScoreLabels[column][place]->setAccessibleDescription(where +
                                                                  QStringLiteral(", punkty"));
         }
-    Layout->Image5->OnClick = [this] { Image5Click(); };
+    Layout->Image5->OnClick = [this] { BackClicked(); };
 }
 
-TForm9::~TForm9() = default;
+THighScoreWindow::~THighScoreWindow() = default;
 
-void TForm9::FormActivate() {
+void THighScoreWindow::FormActivate() {
     for (Difficulty difficulty : AllDifficulties) {
         const ScoreTable entries = ReadHighScores(difficulty);
         const size_t column = DifficultyIndex(difficulty);
@@ -62,11 +60,11 @@ void TForm9::FormActivate() {
     }
 }
 
-void TForm9::Image5Click() {
+void THighScoreWindow::BackClicked() {
     Close();
 }
 
-void TForm9::FormClose() {
+void THighScoreWindow::FormClose() {
     Hide();
     emit MainMenuWanted();
 }

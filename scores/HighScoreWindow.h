@@ -6,19 +6,20 @@
 #include <memory>
 
 class TLabel;
-class Ui_TForm9;
+class Ui_THighScoreWindow;
 
-// The three best entries of every difficulty side by side, read afresh at each activation.
-class TForm9 : public TForm {
+// The high scores: the three best entries of every difficulty side by side, read afresh at each
+// activation.
+class THighScoreWindow : public TForm {
     Q_OBJECT
 
 public:
-    TForm9();
-    ~TForm9() override;
+    THighScoreWindow();
+    ~THighScoreWindow() override;
 
     void FormActivate() override;
     void FormClose() override;
-    void Image5Click();
+    void BackClicked();
 
 signals:
     void MainMenuWanted();
@@ -28,7 +29,5 @@ private:
     using TColumns = std::array<std::array<TLabel*, 3>, 3>;
     TColumns NameLabels;
     TColumns ScoreLabels;
-    std::unique_ptr<Ui_TForm9> Layout;
+    std::unique_ptr<Ui_THighScoreWindow> Layout;
 };
-
-extern TForm9* Form9;

@@ -4,32 +4,32 @@
 #include "scores/ScoreFiles.h"
 #include "scores/ScoreWindows.h"
 
-TNameEntryForm::TNameEntryForm(Difficulty difficulty) : GameDifficulty(difficulty) {
-    Layout = std::make_unique<Ui_TNameEntryForm>();
+TNameEntryWindow::TNameEntryWindow(Difficulty difficulty) : GameDifficulty(difficulty) {
+    Layout = std::make_unique<Ui_TNameEntryWindow>();
     Layout->setupUi(this);
     SetFrame({TFrame::Fixed, biClose | biMinimize});
     LimitToNameField(Layout->Edit1);
-    Layout->Image1->OnClick = [this] { Image1Click(); };
-    Layout->Image2->OnClick = [this] { Image2Click(); };
+    Layout->Image1->OnClick = [this] { OkClicked(); };
+    Layout->Image2->OnClick = [this] { CancelClicked(); };
 }
 
-TNameEntryForm::~TNameEntryForm() = default;
+TNameEntryWindow::~TNameEntryWindow() = default;
 
 // A failed save returns or raises before the window is left, so the player keeps the name and
 // may try again.
-void TNameEntryForm::Image1Click() {
+void TNameEntryWindow::OkClicked() {
     if (!SaveAndTell(this, GameDifficulty, Layout->Edit1->text()))
         return;
-    Image2Click();
+    CancelClicked();
 }
 
-void TNameEntryForm::Image2Click() {
+void TNameEntryWindow::CancelClicked() {
     Hide();
     emit GameLeft();
 }
 
 // The name box is the window's only control that takes keys; whatever was clicked last, typing
 // goes there.
-void TNameEntryForm::FormActivate() {
+void TNameEntryWindow::FormActivate() {
     Layout->Edit1->setFocus();
 }

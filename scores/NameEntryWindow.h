@@ -5,18 +5,18 @@
 
 #include <memory>
 
-class Ui_TNameEntryForm;
+class Ui_TNameEntryWindow;
 
 // Takes the player's name and saves the handed-off score under it.
-class TNameEntryForm : public TForm {
+class TNameEntryWindow : public TForm {
     Q_OBJECT
 
 public:
-    explicit TNameEntryForm(Difficulty difficulty);
-    ~TNameEntryForm() override;
+    explicit TNameEntryWindow(Difficulty difficulty);
+    ~TNameEntryWindow() override;
 
-    void Image1Click();
-    void Image2Click();
+    void OkClicked();
+    void CancelClicked();
     void FormActivate() override;
 
 signals:
@@ -25,5 +25,5 @@ signals:
 
 private:
     Difficulty GameDifficulty;
-    std::unique_ptr<Ui_TNameEntryForm> Layout;
+    std::unique_ptr<Ui_TNameEntryWindow> Layout;
 };

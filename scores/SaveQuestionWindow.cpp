@@ -1,22 +1,22 @@
 #include "scores/SaveQuestionWindow.h"
 #include "ui_SaveQuestionWindow.h"
 
-TSaveQuestionForm::TSaveQuestionForm(Difficulty difficulty) : GameDifficulty(difficulty) {
-    Layout = std::make_unique<Ui_TSaveQuestionForm>();
+TSaveQuestionWindow::TSaveQuestionWindow() {
+    Layout = std::make_unique<Ui_TSaveQuestionWindow>();
     Layout->setupUi(this);
     SetFrame({TFrame::Fixed, biClose | biMinimize});
-    Layout->Image1->OnClick = [this] { Image1Click(); };
-    Layout->Image2->OnClick = [this] { Image2Click(); };
+    Layout->Image1->OnClick = [this] { YesClicked(); };
+    Layout->Image2->OnClick = [this] { NoClicked(); };
 }
 
-TSaveQuestionForm::~TSaveQuestionForm() = default;
+TSaveQuestionWindow::~TSaveQuestionWindow() = default;
 
-void TSaveQuestionForm::Image1Click() {
+void TSaveQuestionWindow::YesClicked() {
     emit NameEntryWanted();
     Hide();
 }
 
-void TSaveQuestionForm::Image2Click() {
+void TSaveQuestionWindow::NoClicked() {
     Hide();
     emit GameLeft();
 }

@@ -1,22 +1,21 @@
 #pragma once
 
-#include "common/Difficulty.h"
 #include "toolkit/Form.h"
 
 #include <memory>
 
-class Ui_TSaveQuestionForm;
+class Ui_TSaveQuestionWindow;
 
 // Asks, after a game window has been left, whether to save its score.
-class TSaveQuestionForm : public TForm {
+class TSaveQuestionWindow : public TForm {
     Q_OBJECT
 
 public:
-    explicit TSaveQuestionForm(Difficulty difficulty);
-    ~TSaveQuestionForm() override;
+    TSaveQuestionWindow();
+    ~TSaveQuestionWindow() override;
 
-    void Image1Click();
-    void Image2Click();
+    void YesClicked();
+    void NoClicked();
 
 signals:
     void NameEntryWanted();
@@ -24,6 +23,5 @@ signals:
     void GameLeft();
 
 private:
-    Difficulty GameDifficulty;
-    std::unique_ptr<Ui_TSaveQuestionForm> Layout;
+    std::unique_ptr<Ui_TSaveQuestionWindow> Layout;
 };

@@ -3,6 +3,7 @@
 #include "ScratchFolder.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
+#include "toolkit/Form.h"
 
 #include <QObject>
 #include <QString>
@@ -27,6 +28,16 @@ template <class T> T* Control(const QObject* form, const char* name) {
     if (control == nullptr)
         throw std::logic_error(form->objectName().toStdString() + " has no control named " + name);
     return control;
+}
+
+// A window by its designed name (Form1 to Form22), as the README's window map pairs it with its
+// role. A missing one, or one of another kind, fails the test that asked.
+template <class T = TForm> T* Designed(const char* name) {
+    for (TForm* form : Application->Forms())
+        if (form->objectName() == QLatin1String(name))
+            if (auto* window = dynamic_cast<T*>(form))
+                return window;
+    throw std::logic_error(std::string("no window of that kind is named ") + name);
 }
 
 // A left click in the middle of a picture, as a player makes it.

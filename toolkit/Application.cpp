@@ -78,7 +78,7 @@ TApplication::~TApplication() {
     ActivationOrder.clear();
     for (auto it = AllForms.rbegin(); it != AllForms.rend(); ++it)
         delete *it;
-    for (auto& forget : ForgetGlobals)
+    for (auto& forget : ForgetSlots)
         forget();
     if (Application == this)
         Application = nullptr;
@@ -110,7 +110,7 @@ void TApplication::Register(TForm* form, std::function<void()> forget) {
         Main = form;
     }
     AllForms.push_back(form);
-    ForgetGlobals.push_back(std::move(forget));
+    ForgetSlots.push_back(std::move(forget));
     Guard([form] { form->FormCreate(); });
 }
 

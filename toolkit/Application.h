@@ -8,6 +8,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QObject;
@@ -32,11 +33,12 @@ public:
     void SetTitle(const QString& title);
     const QString& Title() const { return TitleText; }
 
-    // Creates a form into its global; the first form created becomes the main form.
-    template <class T> void CreateForm(T*& global) {
-        auto* form = new T();
-        global = form;
-        Register(form, [&global] { global = nullptr; });
+    // Creates a form into the pointer the program reaches it by, which is cleared when the
+    // application ends and the form with it; the first form created becomes the main form.
+    template <class T, class... Args> void CreateForm(T*& slot, Args&&... args) {
+        auto* form = new T(std::forward<Args>(args)...);
+        slot = form;
+        Register(form, [&slot] { slot = nullptr; });
     }
 
     int Run();
@@ -76,7 +78,7 @@ private:
     int HandlerDepth = 0;
     bool WindowCheckDue = false;
     std::vector<TForm*> AllForms;
-    std::vector<std::function<void()>> ForgetGlobals;
+    std::vector<std::function<void()>> ForgetSlots;
     std::vector<TForm*> ActivationOrder; // least recently active first
     TMessageSink Sink;
     bool Ending = false;

@@ -1,22 +1,15 @@
 #include "ProgramFixture.h"
 
 #include "app/AboutWindow.h"
-#include "app/MainMenu.h"
 #include "app/DifficultyWindow.h"
-#include "game/Sredni.h"
-#include "game/Trudny.h"
-#include "game/Unit3.h"
-#include "game/Znam_haslo.h"
-#include "game/Znam_haslo_Sredni.h"
-#include "game/Znam_haslo_Trudny.h"
-#include "scores/Koniec.h"
-#include "scores/Koniec_Sredni.h"
-#include "scores/Koniec_Trudny.h"
+#include "app/MainMenu.h"
+#include "app/Windows.h"
+#include "game/GameWindow.h"
+#include "game/WordGuessDialog.h"
+#include "scores/CongratulationsWindow.h"
 #include "scores/HighScoreWindow.h"
-#include "scores/Zapisanie_wyniku.h"
-#include "scores/Zapisanie_wyniku_Sredni.h"
-#include "scores/Zapisanie_wyniku_Trudny.h"
-#include "scores/pytanie_o_zapisanie.h"
+#include "scores/NameEntryWindow.h"
+#include "scores/SaveQuestionWindow.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
 
@@ -46,8 +39,9 @@ TEST_F(Accessibility, EveryPictureButtonCarriesItsLabel) {
 }
 
 TEST_F(Accessibility, BoxesPointsAndLevelAreReadable) {
-    for (TGameForm* game : {static_cast<TGameForm*>(Form3), static_cast<TGameForm*>(Form4),
-                            static_cast<TGameForm*>(Form5)}) {
+    for (TGameWindow* game : {static_cast<TGameWindow*>(Windows().Of(Difficulty::Easy).Game),
+                              static_cast<TGameWindow*>(Windows().Of(Difficulty::Medium).Game),
+                              static_cast<TGameWindow*>(Windows().Of(Difficulty::Hard).Game)}) {
         for (int number = 1; number <= game->BoxCount(); ++number) {
             game->Box(number)->setText("A");
             QAccessibleInterface* box = QAccessible::queryAccessibleInterface(game->Box(number));
@@ -66,8 +60,8 @@ TEST_F(Accessibility, BoxesPointsAndLevelAreReadable) {
 }
 
 TEST_F(Accessibility, AboutLogoKeepsItsHint) {
-    EXPECT_EQ(Control<TImage>(Form13, "Image2")->toolTip(), "Logo naszej Firmy");
-    EXPECT_EQ(Control<TImage>(Form13, "Image2")->accessibleName(), "Logo naszej Firmy");
+    EXPECT_EQ(Control<TImage>(Windows().About, "Image2")->toolTip(), "Logo naszej Firmy");
+    EXPECT_EQ(Control<TImage>(Windows().About, "Image2")->accessibleName(), "Logo naszej Firmy");
 }
 
 namespace {
@@ -76,8 +70,9 @@ QAccessibleInterface* Accessible(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
 }
 
-std::vector<TGameForm*> GameWindows() {
-    return {Form3, Form4, Form5};
+std::vector<TGameWindow*> GameWindows() {
+    return {Windows().Of(Difficulty::Easy).Game, Windows().Of(Difficulty::Medium).Game,
+            Windows().Of(Difficulty::Hard).Game};
 }
 
 } // namespace
@@ -108,25 +103,25 @@ TEST_F(Accessibility, CommandsArePushButtonsAndOtherPicturesArePictures) {
 }
 
 TEST_F(Accessibility, PressActionRunsTheCommandWithoutMovingTheFocus) {
-    QAccessibleInterface* newGame = Accessible(Control<TImage>(Form1, "Image2"));
+    QAccessibleInterface* newGame = Accessible(Control<TImage>(Windows().MainMenu, "Image2"));
     newGame->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     // The reader's request returns first: a command that opens a modal message must not keep
     // the reader waiting for an answer until the message is closed.
-    EXPECT_TRUE(Form1->isVisible());
-    ASSERT_TRUE(QTest::qWaitFor([] { return Form2->isVisible(); }));
-    EXPECT_FALSE(Form1->isVisible());
-    EXPECT_EQ(Application->ActiveForm(), Form2);
-    for (TImage* image : Form2->findChildren<TImage*>())
+    EXPECT_TRUE(Windows().MainMenu->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([] { return Windows().DifficultyChoice->isVisible(); }));
+    EXPECT_FALSE(Windows().MainMenu->isVisible());
+    EXPECT_EQ(Application->ActiveForm(), Windows().DifficultyChoice);
+    for (TImage* image : Windows().DifficultyChoice->findChildren<TImage*>())
         EXPECT_FALSE(image->hasFocus()) << image->objectName().toStdString();
 }
 
 // A reader holding on to a window that has gone cannot run its commands.
 TEST_F(Accessibility, HiddenCommandCannotBePressed) {
-    Accessible(Control<TImage>(Form2, "Image5"))
+    Accessible(Control<TImage>(Windows().DifficultyChoice, "Image5"))
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
     // A press that is going to run shows the button down at once.
-    EXPECT_FALSE(Control<TImage>(Form2, "Image5")->isDown());
+    EXPECT_FALSE(Control<TImage>(Windows().DifficultyChoice, "Image5")->isDown());
     QCoreApplication::processEvents();
     EXPECT_EQ(VisibleCaptions(), QStringList{"Quellow"});
 }
@@ -149,23 +144,24 @@ TEST_F(Accessibility, OnlyAPressAndReleaseOnThePictureClick) {
         {"right button", Qt::RightButton, true, inside, false},
     };
     for (const Case& c : cases) {
-        Form1->Show();
-        TImage* newGame = Control<TImage>(Form1, "Image2");
+        Windows().MainMenu->Show();
+        TImage* newGame = Control<TImage>(Windows().MainMenu, "Image2");
         if (c.PressOnPicture)
             QTest::mousePress(newGame, c.Button, {}, inside);
         else
-            QTest::mousePress(Form1, c.Button, {}, newGame->mapTo(Form1, QPoint(-20, 16)));
+            QTest::mousePress(Windows().MainMenu, c.Button, {},
+                              newGame->mapTo(Windows().MainMenu, QPoint(-20, 16)));
         QTest::mouseRelease(newGame, c.Button, {}, c.Release);
-        EXPECT_EQ(Form2->isVisible(), c.Clicks) << c.Name;
+        EXPECT_EQ(Windows().DifficultyChoice->isVisible(), c.Clicks) << c.Name;
         EXPECT_NE(QApplication::focusWidget(), newGame) << c.Name;
-        Form2->Hide();
+        Windows().DifficultyChoice->Hide();
     }
 }
 
 // The boxes are the program's to write: over assistive technology, as at the keyboard, the
 // player reads them and cannot fill them.
 TEST_F(Accessibility, LetterBoxesAreReadOnlyText) {
-    for (TGameForm* game : GameWindows()) {
+    for (TGameWindow* game : GameWindows()) {
         for (int number = 1; number <= game->BoxCount(); ++number) {
             TEdit* edit = game->Box(number);
             edit->setText("K");
@@ -187,7 +183,7 @@ TEST_F(Accessibility, LetterBoxesAreReadOnlyText) {
 }
 
 TEST_F(Accessibility, GallowsTellsTheMissesAndClearsWithTheBoard) {
-    for (TGameForm* game : GameWindows()) {
+    for (TGameWindow* game : GameWindows()) {
         game->Show();
         auto misses = [game] {
             return Accessible(Control<QLabel>(game, "Label2"))
@@ -210,7 +206,7 @@ TEST_F(Accessibility, GallowsTellsTheMissesAndClearsWithTheBoard) {
 // The game window holds the focus while the player guesses; a reader presents its description
 // with the window, so the description is the whole board, kept up to date.
 TEST_F(Accessibility, GameWindowDescribesTheBoard) {
-    TGameForm* game = Form3;
+    TGameWindow* game = Windows().Of(Difficulty::Easy).Game;
     game->Show();
     const std::string word(game->CurrentWordText());
     const QChar first = QChar::fromLatin1(word[0]);
@@ -239,9 +235,15 @@ TEST_F(Accessibility, GameWindowDescribesTheBoard) {
 
 TEST_F(Accessibility, WindowsAreFramesOrDialogsNamedByTheirCaption) {
     const std::vector<std::pair<TForm*, QAccessible::Role>> windows = {
-        {Form1, QAccessible::Window}, {Form2, QAccessible::Window},  {Form3, QAccessible::Window},
-        {Form9, QAccessible::Window}, {Form6, QAccessible::Dialog},  {Form7, QAccessible::Dialog},
-        {Form8, QAccessible::Dialog}, {Form11, QAccessible::Dialog}, {Form13, QAccessible::Dialog},
+        {Windows().MainMenu, QAccessible::Window},
+        {Windows().DifficultyChoice, QAccessible::Window},
+        {Windows().Of(Difficulty::Easy).Game, QAccessible::Window},
+        {Windows().HighScores, QAccessible::Window},
+        {Windows().Of(Difficulty::Easy).Guess, QAccessible::Dialog},
+        {Windows().Of(Difficulty::Easy).SaveQuestion, QAccessible::Dialog},
+        {Windows().Of(Difficulty::Easy).NameEntry, QAccessible::Dialog},
+        {Windows().Of(Difficulty::Easy).Congratulations, QAccessible::Dialog},
+        {Windows().About, QAccessible::Dialog},
     };
     for (const auto& [form, role] : windows) {
         EXPECT_EQ(Accessible(form)->role(), role) << form->Caption().toStdString();
@@ -252,9 +254,15 @@ TEST_F(Accessibility, WindowsAreFramesOrDialogsNamedByTheirCaption) {
 // An edit box says what to type and which prompt asks for it.
 TEST_F(Accessibility, EditBoxesAreNamedAndLabelledByTheirPrompt) {
     const std::vector<std::pair<TForm*, QString>> boxes = {
-        {Form6, "Hasło"},       {Form17, "Hasło"},      {Form18, "Hasło"},
-        {Form8, "Twoje imię"},  {Form15, "Twoje imię"}, {Form20, "Twoje imię"},
-        {Form11, "Twoje imię"}, {Form12, "Twoje imię"}, {Form22, "Twoje imię"},
+        {Windows().Of(Difficulty::Easy).Guess, "Hasło"},
+        {Windows().Of(Difficulty::Medium).Guess, "Hasło"},
+        {Windows().Of(Difficulty::Hard).Guess, "Hasło"},
+        {Windows().Of(Difficulty::Easy).NameEntry, "Twoje imię"},
+        {Windows().Of(Difficulty::Medium).NameEntry, "Twoje imię"},
+        {Windows().Of(Difficulty::Hard).NameEntry, "Twoje imię"},
+        {Windows().Of(Difficulty::Easy).Congratulations, "Twoje imię"},
+        {Windows().Of(Difficulty::Medium).Congratulations, "Twoje imię"},
+        {Windows().Of(Difficulty::Hard).Congratulations, "Twoje imię"},
     };
     for (const auto& [form, name] : boxes) {
         auto* edit = Control<TEdit>(form, "Edit1");
@@ -271,14 +279,14 @@ TEST_F(Accessibility, EditBoxesAreNamedAndLabelledByTheirPrompt) {
 // A name or a score heard alone says whose column and which place it stands in.
 TEST_F(Accessibility, EveryScoreIsTiedToItsDifficultyAndPlace) {
     const std::vector<std::tuple<TLabel*, QString>> cells = {
-        {Control<TLabel>(Form9, "Label4"), "Łatwy, miejsce 1"},
-        {Control<TLabel>(Form9, "Label5"), "Łatwy, miejsce 1, punkty"},
-        {Control<TLabel>(Form9, "Label12"), "Średni, miejsce 2"},
-        {Control<TLabel>(Form9, "Label13"), "Średni, miejsce 2, punkty"},
-        {Control<TLabel>(Form9, "Label20"), "Trudny, miejsce 3"},
-        {Control<TLabel>(Form9, "Label21"), "Trudny, miejsce 3, punkty"},
+        {Control<TLabel>(Windows().HighScores, "Label4"), "Łatwy, miejsce 1"},
+        {Control<TLabel>(Windows().HighScores, "Label5"), "Łatwy, miejsce 1, punkty"},
+        {Control<TLabel>(Windows().HighScores, "Label12"), "Średni, miejsce 2"},
+        {Control<TLabel>(Windows().HighScores, "Label13"), "Średni, miejsce 2, punkty"},
+        {Control<TLabel>(Windows().HighScores, "Label20"), "Trudny, miejsce 3"},
+        {Control<TLabel>(Windows().HighScores, "Label21"), "Trudny, miejsce 3, punkty"},
     };
-    Form9->Show();
+    Windows().HighScores->Show();
     for (const auto& [label, where] : cells)
         EXPECT_EQ(Accessible(label)->text(QAccessible::Description), where)
             << label->objectName().toStdString();

@@ -2,11 +2,10 @@
 #include "ProgramFixture.h"
 
 #include "app/AboutWindow.h"
-#include "app/MainMenu.h"
 #include "app/DifficultyWindow.h"
-#include "game/Sredni.h"
-#include "game/Trudny.h"
-#include "game/Unit3.h"
+#include "app/MainMenu.h"
+#include "app/Windows.h"
+#include "game/GameWindow.h"
 #include "scores/HighScoreWindow.h"
 #include "toolkit/Controls.h"
 
@@ -38,86 +37,90 @@ TEST_P(MenuNavigation, ShowsAndHidesTheRightWindows) {
 
 const Route Routes[] = {
     {"NowaGraShowsDifficulty",
-     [] { Click(Control<TImage>(Form1, "Image2")); },
+     [] { Click(Control<TImage>(Windows().MainMenu, "Image2")); },
      {"Poziom Trudnosci"},
-     [] { return static_cast<TForm*>(Form2); }},
+     [] { return static_cast<TForm*>(Windows().DifficultyChoice); }},
     {"WynikiShowsViewer",
-     [] { Click(Control<TImage>(Form1, "Image6")); },
+     [] { Click(Control<TImage>(Windows().MainMenu, "Image6")); },
      {"Wyniki"},
-     [] { return static_cast<TForm*>(Form9); }},
+     [] { return static_cast<TForm*>(Windows().HighScores); }},
     {"AutorzyKeepsMainMenu",
-     [] { Click(Control<TImage>(Form1, "Image4")); },
+     [] { Click(Control<TImage>(Windows().MainMenu, "Image4")); },
      {"Quellow", "Autorzy"},
-     [] { return static_cast<TForm*>(Form13); }},
+     [] { return static_cast<TForm*>(Windows().About); }},
     {"AutorzyTwiceKeepsOneAboutWindow",
      [] {
-         Click(Control<TImage>(Form1, "Image4"));
-         Click(Control<TImage>(Form1, "Image4"));
+         Click(Control<TImage>(Windows().MainMenu, "Image4"));
+         Click(Control<TImage>(Windows().MainMenu, "Image4"));
      },
      {"Quellow", "Autorzy"},
-     [] { return static_cast<TForm*>(Form13); }},
+     [] { return static_cast<TForm*>(Windows().About); }},
     {"LatwyShowsEasyGame",
      [] {
-         Click(Control<TImage>(Form1, "Image2"));
-         Click(Control<TImage>(Form2, "Image2"));
+         Click(Control<TImage>(Windows().MainMenu, "Image2"));
+         Click(Control<TImage>(Windows().DifficultyChoice, "Image2"));
      },
      {"Nowa Gra << Łatwy >>"},
-     [] { return static_cast<TForm*>(Form3); }},
+     [] { return static_cast<TForm*>(Windows().Of(Difficulty::Easy).Game); }},
     {"SredniShowsMediumGame",
      [] {
-         Click(Control<TImage>(Form1, "Image2"));
-         Click(Control<TImage>(Form2, "Image3"));
+         Click(Control<TImage>(Windows().MainMenu, "Image2"));
+         Click(Control<TImage>(Windows().DifficultyChoice, "Image3"));
      },
      {"Nowa gra << Średni >>"},
-     [] { return static_cast<TForm*>(Form4); }},
+     [] { return static_cast<TForm*>(Windows().Of(Difficulty::Medium).Game); }},
     {"TrudnyShowsHardGame",
      [] {
-         Click(Control<TImage>(Form1, "Image2"));
-         Click(Control<TImage>(Form2, "Image4"));
+         Click(Control<TImage>(Windows().MainMenu, "Image2"));
+         Click(Control<TImage>(Windows().DifficultyChoice, "Image4"));
      },
      {"Nowa gra << Trudny >>"},
-     [] { return static_cast<TForm*>(Form5); }},
+     [] { return static_cast<TForm*>(Windows().Of(Difficulty::Hard).Game); }},
     {"PowrotReturnsToMainMenu",
      [] {
-         Click(Control<TImage>(Form1, "Image2"));
-         Click(Control<TImage>(Form2, "Image5"));
+         Click(Control<TImage>(Windows().MainMenu, "Image2"));
+         Click(Control<TImage>(Windows().DifficultyChoice, "Image5"));
      },
      {"Quellow"},
-     [] { return static_cast<TForm*>(Form1); }},
+     [] { return static_cast<TForm*>(Windows().MainMenu); }},
     {"SystemCloseOfDifficultyReturnsToMainMenu",
      [] {
-         Click(Control<TImage>(Form1, "Image2"));
-         Form2->close();
+         Click(Control<TImage>(Windows().MainMenu, "Image2"));
+         Windows().DifficultyChoice->close();
      },
      {"Quellow"},
-     [] { return static_cast<TForm*>(Form1); }},
+     [] { return static_cast<TForm*>(Windows().MainMenu); }},
     {"ZamknijHidesAboutAndMainMenuBecomesActive",
      [] {
-         Click(Control<TImage>(Form1, "Image4"));
-         Click(Control<TImage>(Form13, "Image3"));
+         Click(Control<TImage>(Windows().MainMenu, "Image4"));
+         Click(Control<TImage>(Windows().About, "Image3"));
      },
      {"Quellow"},
-     [] { return static_cast<TForm*>(Form1); }},
+     [] { return static_cast<TForm*>(Windows().MainMenu); }},
     {"AboutCloseBoxShowsMainMenu",
      [] {
-         Click(Control<TImage>(Form1, "Image4"));
-         Form13->close();
+         Click(Control<TImage>(Windows().MainMenu, "Image4"));
+         Windows().About->close();
      },
      {"Quellow"},
-     [] { return static_cast<TForm*>(Form1); }},
-    {"WyjscieEndsTheProgram", [] { Click(Control<TImage>(Form1, "Image5")); }, {}, {}, true},
+     [] { return static_cast<TForm*>(Windows().MainMenu); }},
+    {"WyjscieEndsTheProgram",
+     [] { Click(Control<TImage>(Windows().MainMenu, "Image5")); },
+     {},
+     {},
+     true},
     {"MainMenuCloseBoxEndsTheProgramEvenWithAboutOpen",
      [] {
-         Click(Control<TImage>(Form1, "Image4"));
-         Form1->close();
+         Click(Control<TImage>(Windows().MainMenu, "Image4"));
+         Windows().MainMenu->close();
      },
      {},
      {},
      true},
     {"WyjscieWithAboutOpenEndsTheProgram",
      [] {
-         Click(Control<TImage>(Form1, "Image4"));
-         Click(Control<TImage>(Form1, "Image5"));
+         Click(Control<TImage>(Windows().MainMenu, "Image4"));
+         Click(Control<TImage>(Windows().MainMenu, "Image5"));
      },
      {},
      {},

@@ -1,27 +1,16 @@
 #include "ProgramFixture.h"
 
 #include "app/AboutWindow.h"
-#include "app/MainMenu.h"
 #include "app/DifficultyWindow.h"
-#include "game/Przegrales.h"
-#include "game/Przegrales_Srednie.h"
-#include "game/Przegrales_Trudny.h"
-#include "game/Sredni.h"
-#include "game/Trudny.h"
-#include "game/Unit3.h"
-#include "game/Znam_haslo.h"
-#include "game/Znam_haslo_Sredni.h"
-#include "game/Znam_haslo_Trudny.h"
-#include "scores/Koniec.h"
-#include "scores/Koniec_Sredni.h"
-#include "scores/Koniec_Trudny.h"
+#include "app/MainMenu.h"
+#include "app/Windows.h"
+#include "game/GameWindow.h"
+#include "game/LostWindow.h"
+#include "game/WordGuessDialog.h"
+#include "scores/CongratulationsWindow.h"
 #include "scores/HighScoreWindow.h"
-#include "scores/Zapisanie_wyniku.h"
-#include "scores/Zapisanie_wyniku_Sredni.h"
-#include "scores/Zapisanie_wyniku_Trudny.h"
-#include "scores/pytanie_o_zapisanie.h"
-#include "scores/pytanie_o_zapisanie_Sredni.h"
-#include "scores/pytanie_o_zapisanie_Trudny.h"
+#include "scores/NameEntryWindow.h"
+#include "scores/SaveQuestionWindow.h"
 #include "toolkit/Controls.h"
 
 #include <QApplication>
@@ -31,43 +20,43 @@ using StartupTest = ProgramFixture;
 
 TEST_F(StartupTest, OnlyTheMainMenuIsVisibleAndTheTaskBarNamesTheGame) {
     EXPECT_EQ(VisibleCaptions(), QStringList{"Quellow"});
-    EXPECT_EQ(Application->MainForm(), Form1);
-    EXPECT_EQ(Application->ActiveForm(), Form1);
+    EXPECT_EQ(Application->MainForm(), Windows().MainMenu);
+    EXPECT_EQ(Application->ActiveForm(), Windows().MainMenu);
     EXPECT_EQ(QCoreApplication::applicationName(), "Wradolenka");
     EXPECT_EQ(Application->Title(), "Wradolenka");
 }
 
-// The designed order of creation, Form12 after Form17 rather than in numeric order, and each
-// window's caption.
+// The designed order of creation, Windows().Of(Difficulty::Medium).Congratulations after
+// Windows().Of(Difficulty::Medium).Guess rather than in numeric order, and each window's caption.
 TEST_F(StartupTest, WindowsAreCreatedInTheFixedOrderWithTheirCaptions) {
-    const std::vector<std::pair<TForm*, QString>> expected = {
-        {Form1, "Quellow"},
-        {Form2, "Poziom Trudnosci"},
-        {Form3, "Nowa Gra << Łatwy >>"},
-        {Form4, "Nowa gra << Średni >>"},
-        {Form5, "Nowa gra << Trudny >>"},
-        {Form6, "Znam hasło"},
-        {Form7, "Zapisanie wyniku"},
-        {Form8, "Wpisywanie imienia"},
-        {Form9, "Wyniki"},
-        {Form10, "Przegrałeś"},
-        {Form11, "GRATULACJE !!!"},
-        {Form13, "Autorzy"},
-        {Form14, "Zapisanie wyniku"},
-        {Form15, "Wpisywanie imienia"},
-        {Form16, "Przegrałeś"},
-        {Form17, "Znam hasło"},
-        {Form12, "GRATULACJE !!!"},
-        {Form18, "Znam hasło"},
-        {Form19, "Zapisanie wyniku"},
-        {Form20, "Wpisywanie imienia"},
-        {Form21, "Przegrałeś !!!"},
-        {Form22, "GRATULACJE !!!"},
+    const std::vector<std::pair<QString, QString>> expected = {
+        {"Form1", "Quellow"},
+        {"Form2", "Poziom Trudnosci"},
+        {"Form3", "Nowa Gra << Łatwy >>"},
+        {"Form4", "Nowa gra << Średni >>"},
+        {"Form5", "Nowa gra << Trudny >>"},
+        {"Form6", "Znam hasło"},
+        {"Form7", "Zapisanie wyniku"},
+        {"Form8", "Wpisywanie imienia"},
+        {"Form9", "Wyniki"},
+        {"Form10", "Przegrałeś"},
+        {"Form11", "GRATULACJE !!!"},
+        {"Form13", "Autorzy"},
+        {"Form14", "Zapisanie wyniku"},
+        {"Form15", "Wpisywanie imienia"},
+        {"Form16", "Przegrałeś"},
+        {"Form17", "Znam hasło"},
+        {"Form12", "GRATULACJE !!!"},
+        {"Form18", "Znam hasło"},
+        {"Form19", "Zapisanie wyniku"},
+        {"Form20", "Wpisywanie imienia"},
+        {"Form21", "Przegrałeś !!!"},
+        {"Form22", "GRATULACJE !!!"},
     };
     const auto& forms = Application->Forms();
     ASSERT_EQ(forms.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(forms[i], expected[i].first) << "position " << i;
+        EXPECT_EQ(forms[i]->objectName(), expected[i].first) << "position " << i;
         EXPECT_EQ(forms[i]->Caption(), expected[i].second) << "position " << i;
     }
 }
@@ -91,17 +80,17 @@ TEST_F(StartupTest, FramesFollowTheWindowTable) {
         bool Close, Minimize, Maximize;
     };
     const std::vector<Row> rows = {
-        {Form2, false, {233, 241}, false, false, false},
-        {Form6, true, {354, 123}, true, true, true},
-        {Form7, true, {313, 97}, true, true, false},
-        {Form8, true, {337, 118}, true, true, false},
-        {Form9, true, {466, 341}, true, true, false},
-        {Form11, true, {671, 377}, false, false, false},
-        {Form12, false, {671, 377}, true, true, false},
-        {Form13, true, {303, 361}, true, true, false},
-        {Form17, true, {354, 123}, true, true, false},
-        {Form18, true, {354, 123}, true, true, true},
-        {Form22, true, {671, 377}, false, false, false},
+        {Windows().DifficultyChoice, false, {233, 241}, false, false, false},
+        {Windows().Of(Difficulty::Easy).Guess, true, {354, 123}, true, true, true},
+        {Windows().Of(Difficulty::Easy).SaveQuestion, true, {313, 97}, true, true, false},
+        {Windows().Of(Difficulty::Easy).NameEntry, true, {337, 118}, true, true, false},
+        {Windows().HighScores, true, {466, 341}, true, true, false},
+        {Windows().Of(Difficulty::Easy).Congratulations, true, {671, 377}, false, false, false},
+        {Windows().Of(Difficulty::Medium).Congratulations, false, {671, 377}, true, true, false},
+        {Windows().About, true, {303, 361}, true, true, false},
+        {Windows().Of(Difficulty::Medium).Guess, true, {354, 123}, true, true, false},
+        {Windows().Of(Difficulty::Hard).Guess, true, {354, 123}, true, true, true},
+        {Windows().Of(Difficulty::Hard).Congratulations, true, {671, 377}, false, false, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.Form->objectName().toStdString());
@@ -115,20 +104,21 @@ TEST_F(StartupTest, FramesFollowTheWindowTable) {
 }
 
 TEST_F(StartupTest, MainMenuFitsItsControls) {
-    EXPECT_GE(Form1->width(), 405);
-    EXPECT_GE(Form1->height(), 278);
-    EXPECT_LE(Form1->width(), 420);
-    EXPECT_LE(Form1->height(), 290);
-    EXPECT_EQ(Control<TLabel>(Form1, "Label1")->text(), "Wersja : 1. 0");
-    EXPECT_TRUE(Control<TLabel>(Form1, "Label1")->font().bold());
+    EXPECT_GE(Windows().MainMenu->width(), 405);
+    EXPECT_GE(Windows().MainMenu->height(), 278);
+    EXPECT_LE(Windows().MainMenu->width(), 420);
+    EXPECT_LE(Windows().MainMenu->height(), 290);
+    EXPECT_EQ(Control<TLabel>(Windows().MainMenu, "Label1")->text(), "Wersja : 1. 0");
+    EXPECT_TRUE(Control<TLabel>(Windows().MainMenu, "Label1")->font().bold());
 }
 
 TEST_F(StartupTest, AboutWindowShowsLogoHintAndNoticeInsideTheWindow) {
-    EXPECT_EQ(Control<TImage>(Form13, "Image2")->toolTip(), "Logo naszej Firmy");
-    for (TLabel* line : {Control<TLabel>(Form13, "Label1"), Control<TLabel>(Form13, "Label2"),
-                         Control<TLabel>(Form13, "Label3"), Control<TLabel>(Form13, "Label4"),
-                         Control<TLabel>(Form13, "Label5")}) {
+    EXPECT_EQ(Control<TImage>(Windows().About, "Image2")->toolTip(), "Logo naszej Firmy");
+    for (TLabel* line :
+         {Control<TLabel>(Windows().About, "Label1"), Control<TLabel>(Windows().About, "Label2"),
+          Control<TLabel>(Windows().About, "Label3"), Control<TLabel>(Windows().About, "Label4"),
+          Control<TLabel>(Windows().About, "Label5")}) {
         EXPECT_FALSE(line->text().isEmpty());
-        EXPECT_LE(line->geometry().right(), Form13->width()) << line->text().toStdString();
+        EXPECT_LE(line->geometry().right(), Windows().About->width()) << line->text().toStdString();
     }
 }

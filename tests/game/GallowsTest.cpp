@@ -1,6 +1,7 @@
 #include "GameSupport.h"
 
 #include "app/MainMenu.h"
+#include "app/Windows.h"
 #include "game/GameWindow.h"
 #include "game/LostWindow.h"
 #include "game/WordTable.h"
@@ -16,8 +17,8 @@ namespace {
 using Gallows = EachDifficulty;
 
 TEST_P(Gallows, ElevenMissesShowTheElevenPiecesInOrderAndTheTwelfthLoses) {
-    const DifficultyWindows windows = WindowsOf(GetParam());
-    TGameForm* game = OpenGame(GetParam());
+    const ExpectedWindows windows = WindowsOf(GetParam());
+    TGameWindow* game = OpenGame(GetParam());
     const std::string word = WordOnBoard(game);
     const auto pieces = ScaffoldOf(game);
     for (int miss = 1; miss <= 11; ++miss) {
@@ -38,7 +39,7 @@ TEST_P(Gallows, ElevenMissesShowTheElevenPiecesInOrderAndTheTwelfthLoses) {
 }
 
 TEST_P(Gallows, PiecesStandWhereTheDrawingJoinsUp) {
-    TGameForm* game = WindowsOf(GetParam()).Game;
+    TGameWindow* game = WindowsOf(GetParam()).Game;
     const QRect expected[] = {{280, 272, 33, 32},
                               {249, 272, 33, 32},
                               {280, 208, 3, 64},
@@ -64,8 +65,8 @@ TEST_P(Gallows, PiecesStandWhereTheDrawingJoinsUp) {
 // A game lost on level 7 with 23 points comes back at level 1 with 0 points, an empty board
 // and the same word, and its next point shows 1.
 TEST_P(Gallows, JeszczeRazAfterALossStartsOverOnTheSameWord) {
-    const DifficultyWindows windows = WindowsOf(GetParam());
-    TGameForm* game = OpenGame(GetParam());
+    const ExpectedWindows windows = WindowsOf(GetParam());
+    TGameWindow* game = OpenGame(GetParam());
     PlaceLevel(game, 7);
     for (int point = 0; point < 23; ++point)
         game->AddPoint();
@@ -94,7 +95,7 @@ TEST_P(Gallows, JeszczeRazAfterALossStartsOverOnTheSameWord) {
 
 // An activation clears the scaffold, so the next miss starts the drawing again.
 TEST_P(Gallows, MissAfterActivationStartsTheDrawingAgain) {
-    TGameForm* game = OpenGame(GetParam());
+    TGameWindow* game = OpenGame(GetParam());
     Type(game, "qqqqq");
     Click(ButtonOf(game, "Image1"));
     QTest::mouseClick(game, Qt::LeftButton, {}, QPoint(5, 200));
@@ -107,16 +108,16 @@ TEST_P(Gallows, MissAfterActivationStartsTheDrawingAgain) {
 INSTANTIATE_TEST_SUITE_P(Game, Gallows, testing::ValuesIn(AllDifficulties), CaseName());
 
 struct LostRoute : NamedCase {
-    TImage* (*Button)(TLostForm*); // none: the close box
-    TForm* (*Shown)(const DifficultyWindows&);
+    TImage* (*Button)(TLostWindow*); // none: the close box
+    TForm* (*Shown)(const ExpectedWindows&);
 };
 
 using LostWindow = EachDifficultyAnd<LostRoute>;
 
 TEST_P(LostWindow, LeadsOnWithoutTouchingTheGameOrItsFiles) {
     const auto& [difficulty, route] = GetParam();
-    const DifficultyWindows windows = WindowsOf(difficulty);
-    TGameForm* game = OpenGame(difficulty);
+    const ExpectedWindows windows = WindowsOf(difficulty);
+    TGameWindow* game = OpenGame(difficulty);
     Type(game, "qqqqqqqqqqqq");
     ASSERT_TRUE(windows.Lost->isVisible());
     QFile::remove("www.txt");
@@ -134,14 +135,16 @@ TEST_P(LostWindow, LeadsOnWithoutTouchingTheGameOrItsFiles) {
 }
 
 const LostRoute LostRoutes[] = {
-    {"JeszczeRazShowsTheGame", [](TLostForm* lost) { return Control<TImage>(lost, "Image2"); },
-     [](const DifficultyWindows& w) -> TForm* { return w.Game; }},
-    {"GlowneMenuShowsTheMainMenu", [](TLostForm* lost) { return Control<TImage>(lost, "Image3"); },
-     [](const DifficultyWindows&) -> TForm* { return Form1; }},
+    {"JeszczeRazShowsTheGame", [](TLostWindow* lost) { return Control<TImage>(lost, "Image2"); },
+     [](const ExpectedWindows& w) -> TForm* { return w.Game; }},
+    {"GlowneMenuShowsTheMainMenu",
+     [](TLostWindow* lost) { return Control<TImage>(lost, "Image3"); },
+     [](const ExpectedWindows&) -> TForm* { return Windows().MainMenu; }},
     {"ZapiszWynikShowsTheNameEntryOfTheSameDifficulty",
-     [](TLostForm* lost) { return Control<TImage>(lost, "Image4"); },
-     [](const DifficultyWindows& w) { return w.NameEntry; }},
-    {"CloseBoxShowsTheMainMenu", nullptr, [](const DifficultyWindows&) -> TForm* { return Form1; }},
+     [](TLostWindow* lost) { return Control<TImage>(lost, "Image4"); },
+     [](const ExpectedWindows& w) { return w.NameEntry; }},
+    {"CloseBoxShowsTheMainMenu", nullptr,
+     [](const ExpectedWindows&) -> TForm* { return Windows().MainMenu; }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Game, LostWindow,

@@ -1,26 +1,14 @@
 #include "GameSupport.h"
 
-#include "app/MainMenu.h"
 #include "app/DifficultyWindow.h"
+#include "app/MainMenu.h"
+#include "app/Windows.h"
 #include "game/GameWindow.h"
-#include "game/Przegrales.h"
-#include "game/Przegrales_Srednie.h"
-#include "game/Przegrales_Trudny.h"
-#include "game/Sredni.h"
-#include "game/Trudny.h"
-#include "game/Unit3.h"
-#include "game/Znam_haslo.h"
-#include "game/Znam_haslo_Sredni.h"
-#include "game/Znam_haslo_Trudny.h"
-#include "scores/Koniec.h"
-#include "scores/Koniec_Sredni.h"
-#include "scores/Koniec_Trudny.h"
-#include "scores/Zapisanie_wyniku.h"
-#include "scores/Zapisanie_wyniku_Sredni.h"
-#include "scores/Zapisanie_wyniku_Trudny.h"
-#include "scores/pytanie_o_zapisanie.h"
-#include "scores/pytanie_o_zapisanie_Sredni.h"
-#include "scores/pytanie_o_zapisanie_Trudny.h"
+#include "game/LostWindow.h"
+#include "game/WordGuessDialog.h"
+#include "scores/CongratulationsWindow.h"
+#include "scores/NameEntryWindow.h"
+#include "scores/SaveQuestionWindow.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Runtime.h"
 #include "toolkit/Text.h"
@@ -31,16 +19,18 @@
 
 #include <string>
 
-DifficultyWindows WindowsOf(Difficulty difficulty) {
-    switch (difficulty) {
-    case Difficulty::Easy:
-        return {Form3, Form6, Form7, Form10, Form8, Form11};
-    case Difficulty::Medium:
-        return {Form4, Form17, Form14, Form16, Form15, Form12};
-    case Difficulty::Hard:
-        break;
-    }
-    return {Form5, Form18, Form19, Form21, Form20, Form22};
+ExpectedWindows WindowsOf(Difficulty difficulty) {
+    static const char* const names[][6] = {
+        {"Form3", "Form6", "Form7", "Form10", "Form8", "Form11"},
+        {"Form4", "Form17", "Form14", "Form16", "Form15", "Form12"},
+        {"Form5", "Form18", "Form19", "Form21", "Form20", "Form22"}};
+    const auto& of = names[DifficultyIndex(difficulty)];
+    return {Designed<TGameWindow>(of[0]),
+            Designed<TWordGuessDialog>(of[1]),
+            Designed(of[2]),
+            Designed<TLostWindow>(of[3]),
+            Designed(of[4]),
+            Designed(of[5])};
 }
 
 const char* NameOf(Difficulty difficulty) {
@@ -55,33 +45,33 @@ const char* NameOf(Difficulty difficulty) {
     return "Hard";
 }
 
-QLabel* LevelLabel(TGameForm* game) {
+QLabel* LevelLabel(TGameWindow* game) {
     return Control<QLabel>(game, "Label8");
 }
 
-QLabel* PointsLabel(TGameForm* game) {
+QLabel* PointsLabel(TGameWindow* game) {
     return Control<QLabel>(game, "Label4");
 }
 
-int PointsOf(TGameForm* game) {
+int PointsOf(TGameWindow* game) {
     return StrToInt(PointsLabel(game)->text());
 }
 
-TImage* ButtonOf(TGameForm* game, const char* name) {
+TImage* ButtonOf(TGameWindow* game, const char* name) {
     return Control<TImage>(game, name);
 }
 
-std::string WordOnBoard(TGameForm* game) {
+std::string WordOnBoard(TGameWindow* game) {
     return std::string(game->CurrentWordText());
 }
 
-void PlaceLevel(TGameForm* game, int level) {
+void PlaceLevel(TGameWindow* game, int level) {
     GameState state = game->Game().State();
     state.Level = level;
     game->Restore(state);
 }
 
-void ShowInBoxes(TGameForm* game, const QStringList& texts) {
+void ShowInBoxes(TGameWindow* game, const QStringList& texts) {
     GameState state = game->Game().State();
     for (int box = 0; box < game->BoxCount(); ++box)
         state.Shown[box] =
@@ -89,13 +79,13 @@ void ShowInBoxes(TGameForm* game, const QStringList& texts) {
     game->Restore(state);
 }
 
-void StartWithWord(TGameForm* game, int number) {
+void StartWithWord(TGameWindow* game, int number) {
     Runtime::SetGeneratorForTesting([number] { return number - 1; });
     game->FormCreate();
     Runtime::SetGeneratorForTesting({});
 }
 
-std::array<TImage*, 11> ScaffoldOf(TGameForm* game) {
+std::array<TImage*, 11> ScaffoldOf(TGameWindow* game) {
     std::array<TImage*, 11> pieces{};
     const char* names[] = {"nogaP", "nogaL", "slup_pionowy", "slup_poziomy", "lina",  "glowa",
                            "tuluw", "rekaL", "rekaP",        "nuzkaL",       "nuzkaP"};
@@ -104,7 +94,7 @@ std::array<TImage*, 11> ScaffoldOf(TGameForm* game) {
     return pieces;
 }
 
-int ShownPieces(TGameForm* game) {
+int ShownPieces(TGameWindow* game) {
     const auto pieces = ScaffoldOf(game);
     int shown = 0;
     while (shown < static_cast<int>(pieces.size()) && !pieces[shown]->isHidden())
@@ -115,22 +105,23 @@ int ShownPieces(TGameForm* game) {
     return shown;
 }
 
-QStringList BoxTexts(TGameForm* game) {
+QStringList BoxTexts(TGameWindow* game) {
     QStringList texts;
     for (int number = 1; number <= game->BoxCount(); ++number)
         texts << game->Box(number)->text();
     return texts;
 }
 
-TGameForm* OpenGame(Difficulty difficulty) {
-    Click(Control<TImage>(Form1, "Image2"));
-    TImage* buttons[] = {Control<TImage>(Form2, "Image2"), Control<TImage>(Form2, "Image3"),
-                         Control<TImage>(Form2, "Image4")};
+TGameWindow* OpenGame(Difficulty difficulty) {
+    Click(Control<TImage>(Windows().MainMenu, "Image2"));
+    TImage* buttons[] = {Control<TImage>(Windows().DifficultyChoice, "Image2"),
+                         Control<TImage>(Windows().DifficultyChoice, "Image3"),
+                         Control<TImage>(Windows().DifficultyChoice, "Image4")};
     Click(buttons[DifficultyIndex(difficulty)]);
     return WindowsOf(difficulty).Game;
 }
 
-void SolveByKeys(TGameForm* game) {
+void SolveByKeys(TGameWindow* game) {
     const std::string word(game->CurrentWordText());
     QString keys;
     for (char letter : word)

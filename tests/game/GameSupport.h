@@ -4,6 +4,9 @@
 #include "ProgramFixture.h"
 
 #include "common/Difficulty.h"
+#include "game/GameWindow.h"
+#include "game/LostWindow.h"
+#include "game/WordGuessDialog.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,21 +18,21 @@
 
 class QLabel;
 class TForm;
-class TGameForm;
+class TGameWindow;
 class TImage;
-class TLostForm;
-class TWordGuessForm;
+class TLostWindow;
+class TWordGuessDialog;
 
-// The windows a difficulty is expected to use, named by their globals.
-struct DifficultyWindows {
-    TGameForm* Game;
-    TWordGuessForm* Guess;
+// The windows a difficulty is expected to use, found by their designed names.
+struct ExpectedWindows {
+    TGameWindow* Game;
+    TWordGuessDialog* Guess;
     TForm* SaveQuestion;
-    TLostForm* Lost;
+    TLostWindow* Lost;
     TForm* NameEntry;
     TForm* Congratulations;
 };
-DifficultyWindows WindowsOf(Difficulty difficulty);
+ExpectedWindows WindowsOf(Difficulty difficulty);
 
 const char* NameOf(Difficulty difficulty);
 inline void PrintTo(Difficulty difficulty, std::ostream* os) {
@@ -39,30 +42,30 @@ inline void PrintTo(Difficulty difficulty, std::ostream* os) {
 // A game window's controls, found by the names the layout gives them, as a player finds them by
 // sight: the level "Label8", the points "Label4", the buttons ZNAM HASŁO "Image1", POWRÓT
 // "Image2" and GŁÓWNE MENU "Image3".
-QLabel* LevelLabel(TGameForm* game);
-QLabel* PointsLabel(TGameForm* game);
-int PointsOf(TGameForm* game);
-TImage* ButtonOf(TGameForm* game, const char* name);
-std::string WordOnBoard(TGameForm* game);
+QLabel* LevelLabel(TGameWindow* game);
+QLabel* PointsLabel(TGameWindow* game);
+int PointsOf(TGameWindow* game);
+TImage* ButtonOf(TGameWindow* game, const char* name);
+std::string WordOnBoard(TGameWindow* game);
 // Puts the game at that level, as if the player had reached it.
-void PlaceLevel(TGameForm* game, int level);
+void PlaceLevel(TGameWindow* game, int level);
 // Makes the boxes show these texts, box 1 first, as if they had been guessed; an empty text is
 // an empty box.
-void ShowInBoxes(TGameForm* game, const QStringList& texts);
+void ShowInBoxes(TGameWindow* game, const QStringList& texts);
 // Starts the window's game afresh, as at start-up, with the word of that number drawn through
 // the generator.
-void StartWithWord(TGameForm* game, int number);
+void StartWithWord(TGameWindow* game, int number);
 
 // The scaffold pieces in the order misses reveal them.
-std::array<TImage*, 11> ScaffoldOf(TGameForm* game);
+std::array<TImage*, 11> ScaffoldOf(TGameWindow* game);
 // How many pieces are shown, when they are the first k of the order; -1 when they are not.
-int ShownPieces(TGameForm* game);
-QStringList BoxTexts(TGameForm* game);
+int ShownPieces(TGameWindow* game);
+QStringList BoxTexts(TGameWindow* game);
 
 // Through the main menu and the difficulty window, as a player starts a game.
-TGameForm* OpenGame(Difficulty difficulty);
+TGameWindow* OpenGame(Difficulty difficulty);
 // Presses each distinct letter of the current word once.
-void SolveByKeys(TGameForm* game);
+void SolveByKeys(TGameWindow* game);
 
 // Parameterised game tests run once per difficulty.
 class EachDifficulty : public ProgramFixture, public testing::WithParamInterface<Difficulty> {};

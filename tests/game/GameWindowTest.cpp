@@ -1,7 +1,8 @@
 #include "GameSupport.h"
 
-#include "app/MainMenu.h"
 #include "app/DifficultyWindow.h"
+#include "app/MainMenu.h"
+#include "app/Windows.h"
 #include "game/GameWindow.h"
 #include "game/LostWindow.h"
 #include "game/WordGuessDialog.h"
@@ -23,7 +24,7 @@ QByteArray FileBytes(const QString& name) {
 using GameWindow = EachDifficulty;
 
 TEST_P(GameWindow, StartsAtLevelOneWithNoPointsAnEmptyBoardAndNoScaffold) {
-    TGameForm* game = WindowsOf(GetParam()).Game;
+    TGameWindow* game = WindowsOf(GetParam()).Game;
     EXPECT_EQ(LevelLabel(game)->text(), "1");
     EXPECT_EQ(PointsLabel(game)->text(), "0");
     EXPECT_FALSE(game->ExitsToDifficulty());
@@ -44,7 +45,7 @@ TEST_P(GameWindow, BoxesAndFrameFollowTheDifficulty) {
         {{183, 207, 231, 255, 279, 303, 328}, false, true, "Nowa gra << Trudny >>"},
     };
     const Expected& row = expected[DifficultyIndex(GetParam())];
-    TGameForm* game = WindowsOf(GetParam()).Game;
+    TGameWindow* game = WindowsOf(GetParam()).Game;
     EXPECT_EQ(game->Caption(), row.Caption);
     EXPECT_EQ(game->size(), QSize(531, 336));
     EXPECT_EQ(game->windowFlags().testFlag(Qt::WindowMaximizeButtonHint), row.Maximize);
@@ -71,7 +72,7 @@ TEST_P(GameWindow, BoxesAndFrameFollowTheDifficulty) {
 
 // A key must reach the window, never a box or a button.
 TEST_P(GameWindow, NoControlCanTakeTheKeyboardFocus) {
-    TGameForm* game = OpenGame(GetParam());
+    TGameWindow* game = OpenGame(GetParam());
     for (QWidget* child : game->findChildren<QWidget*>())
         EXPECT_TRUE(!child->isEnabled() || child->focusPolicy() == Qt::NoFocus)
             << child->objectName().toStdString();
@@ -79,8 +80,8 @@ TEST_P(GameWindow, NoControlCanTakeTheKeyboardFocus) {
 
 // Clicking into the dialog and back empties the board but keeps word, level and points.
 TEST_P(GameWindow, ActivationClearsTheBoardAndKeepsTheGame) {
-    const DifficultyWindows windows = WindowsOf(GetParam());
-    TGameForm* game = OpenGame(GetParam());
+    const ExpectedWindows windows = WindowsOf(GetParam());
+    TGameWindow* game = OpenGame(GetParam());
     const std::string word(game->CurrentWordText());
     Type(game, QString("q") + QChar::fromLatin1(word[0]));
     PlaceLevel(game, 4);
@@ -100,8 +101,8 @@ TEST_P(GameWindow, ActivationClearsTheBoardAndKeepsTheGame) {
 // POWRÓT at level 4, then back through the difficulty window: same word and level, empty
 // board, points from 0.
 TEST_P(GameWindow, ComingBackAfterPowrotContinuesTheSameWordAndLevel) {
-    const DifficultyWindows windows = WindowsOf(GetParam());
-    TGameForm* game = OpenGame(GetParam());
+    const ExpectedWindows windows = WindowsOf(GetParam());
+    TGameWindow* game = OpenGame(GetParam());
     PlaceLevel(game, 4);
     const std::string word = WordOnBoard(game);
     SolveByKeys(game); // level 5 and a new word
@@ -123,8 +124,8 @@ TEST_P(GameWindow, ComingBackAfterPowrotContinuesTheSameWordAndLevel) {
 }
 
 TEST_P(GameWindow, GlowneMenuKeepsTheGameOnScreenBehindTheSaveQuestion) {
-    const DifficultyWindows windows = WindowsOf(GetParam());
-    TGameForm* game = OpenGame(GetParam());
+    const ExpectedWindows windows = WindowsOf(GetParam());
+    TGameWindow* game = OpenGame(GetParam());
     Click(ButtonOf(game, "Image2"));
     windows.SaveQuestion->Hide();
     OpenGame(GetParam());
@@ -142,13 +143,13 @@ TEST_P(GameWindow, GlowneMenuKeepsTheGameOnScreenBehindTheSaveQuestion) {
 }
 
 TEST_P(GameWindow, CloseBoxShowsTheMainMenuAndResetsNothing) {
-    TGameForm* game = OpenGame(GetParam());
+    TGameWindow* game = OpenGame(GetParam());
     SolveByKeys(game);
     Type(game, "q");
     const int points = PointsOf(game);
     const bool exit = game->ExitsToDifficulty();
     game->close();
-    EXPECT_EQ(VisibleForms(), std::vector<TForm*>{Form1});
+    EXPECT_EQ(VisibleForms(), std::vector<TForm*>{Windows().MainMenu});
     EXPECT_EQ(ShownPieces(game), 0);
     EXPECT_EQ(PointsOf(game), points);
     EXPECT_EQ(LevelLabel(game)->text(), "2");
@@ -157,13 +158,13 @@ TEST_P(GameWindow, CloseBoxShowsTheMainMenuAndResetsNothing) {
 
 // Easy starts with no points; Medium and Hard keep theirs.
 TEST_P(GameWindow, OnlyTheEasyButtonResetsThePoints) {
-    TGameForm* game = OpenGame(GetParam());
+    TGameWindow* game = OpenGame(GetParam());
     Type(game, QString(QChar::fromLatin1(game->CurrentWordText()[0])));
     const int points = PointsOf(game);
     Click(ButtonOf(game, "Image3"));
     WindowsOf(GetParam()).SaveQuestion->Hide();
     game->Hide();
-    Form1->Show();
+    Windows().MainMenu->Show();
     OpenGame(GetParam());
     const int expected = GetParam() == Difficulty::Easy ? 0 : points;
     EXPECT_EQ(PointsLabel(game)->text(), QString::number(expected));
@@ -174,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Game, GameWindow, testing::ValuesIn(AllDifficulties), C
 // Every way from a game to a save leaves that game's points in the hand-off, replacing
 // whatever an earlier game left there.
 struct HandOffWay : NamedCase {
-    std::function<void(const DifficultyWindows&)> Leave;
+    std::function<void(const ExpectedWindows&)> Leave;
     bool KeepsPoints;
 };
 
@@ -182,13 +183,13 @@ using HandOff = EachDifficultyAnd<HandOffWay>;
 
 TEST_P(HandOff, HoldsThePointsOfTheGameJustLeft) {
     const auto& [difficulty, way] = GetParam();
-    const DifficultyWindows windows = WindowsOf(difficulty);
+    const ExpectedWindows windows = WindowsOf(difficulty);
     {
         QFile stale("www.txt");
         ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
         stale.write("999a");
     }
-    TGameForm* game = OpenGame(difficulty);
+    TGameWindow* game = OpenGame(difficulty);
     for (int point = 0; point < 17; ++point)
         game->AddPoint();
     way.Leave(windows);
@@ -197,11 +198,11 @@ TEST_P(HandOff, HoldsThePointsOfTheGameJustLeft) {
 }
 
 const HandOffWay HandOffWays[] = {
-    {"GlowneMenu", [](const DifficultyWindows& w) { Click(ButtonOf(w.Game, "Image3")); }, true},
-    {"Powrot", [](const DifficultyWindows& w) { Click(ButtonOf(w.Game, "Image2")); }, false},
-    {"Loss", [](const DifficultyWindows& w) { Type(w.Game, "qqqqqqqqqqqq"); }, false},
+    {"GlowneMenu", [](const ExpectedWindows& w) { Click(ButtonOf(w.Game, "Image3")); }, true},
+    {"Powrot", [](const ExpectedWindows& w) { Click(ButtonOf(w.Game, "Image2")); }, false},
+    {"Loss", [](const ExpectedWindows& w) { Type(w.Game, "qqqqqqqqqqqq"); }, false},
     {"TenthLevel",
-     [](const DifficultyWindows& w) {
+     [](const ExpectedWindows& w) {
          PlaceLevel(w.Game, 10);
          const QStringList letters = LettersInBoxOrder(w.Game->CurrentWordText());
          ShowInBoxes(w.Game, letters);
@@ -218,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Game, HandOff,
 using HandOffText = ProgramFixture;
 
 TEST_F(HandOffText, GlowneMenuBeforeAnyPointWritesZero) {
-    TGameForm* game = OpenGame(Difficulty::Hard);
+    TGameWindow* game = OpenGame(Difficulty::Hard);
     Click(ButtonOf(game, "Image3"));
     EXPECT_EQ(FileBytes("www.txt"), QByteArray("0a"));
 }
@@ -232,7 +233,7 @@ TEST_F(LostLayout, LostWindowsSitTheirBannerAndFitTheirButtons) {
         {Difficulty::Hard, {48, "Przegrałeś !!!"}},
     };
     for (const auto& [difficulty, row] : rows) {
-        TLostForm* lost = WindowsOf(difficulty).Lost;
+        TLostWindow* lost = WindowsOf(difficulty).Lost;
         EXPECT_EQ(Control<TImage>(lost, "Image1")->geometry(), QRect(row.first, 0, 377, 69));
         EXPECT_EQ(lost->Caption(), row.second);
         EXPECT_EQ(lost->size(), QSize(478, 120));

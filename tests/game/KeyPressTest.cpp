@@ -22,7 +22,7 @@ class KeyPress : public ProgramFixture, public testing::WithParamInterface<KeyCa
 
 TEST_P(KeyPress, FillsScoresAndMissesAsTheWordSays) {
     const KeyCase& c = GetParam();
-    TGameForm* game = OpenGame(c.GameDifficulty);
+    TGameWindow* game = OpenGame(c.GameDifficulty);
     StartWithWord(game, c.Word);
     Type(game, c.Keys);
     EXPECT_EQ(BoxTexts(game), c.Boxes);
@@ -144,7 +144,7 @@ using KeyHandler = ProgramFixture;
 
 // The board tells whether a letter still scores, so a cleared board scores it again.
 TEST_F(KeyHandler, LetterScoresAgainAfterActivationClearedTheBoard) {
-    TGameForm* game = OpenGame(Difficulty::Easy);
+    TGameWindow* game = OpenGame(Difficulty::Easy);
     StartWithWord(game, 3);
     Type(game, "p");
     Click(ButtonOf(game, "Image1"));

@@ -16,7 +16,7 @@ namespace {
 using Completion = EachDifficulty;
 
 TEST_P(Completion, BoardShortOfOneLetterOrInLowerCaseChangesNothing) {
-    TGameForm* game = OpenGame(GetParam());
+    TGameWindow* game = OpenGame(GetParam());
     const std::string_view word = game->CurrentWordText();
     const QStringList letters = LettersInBoxOrder(word);
     for (int spoilt = 1; spoilt <= game->BoxCount(); ++spoilt)
@@ -35,8 +35,8 @@ TEST_P(Completion, BoardShortOfOneLetterOrInLowerCaseChangesNothing) {
 // Level "9" rises to "10" quietly; only the word of level "10" brings the congratulations, and
 // the game window stays with a fresh word at level "10".
 TEST_P(Completion, EachSolvedWordRaisesTheLevelUpToTenAndCongratulatesOnTen) {
-    const DifficultyWindows windows = WindowsOf(GetParam());
-    TGameForm* game = OpenGame(GetParam());
+    const ExpectedWindows windows = WindowsOf(GetParam());
+    TGameWindow* game = OpenGame(GetParam());
     for (int level = 1; level <= 10; ++level) {
         SCOPED_TRACE(level);
         PlaceLevel(game, level);
@@ -54,8 +54,8 @@ TEST_P(Completion, EachSolvedWordRaisesTheLevelUpToTenAndCongratulatesOnTen) {
 
 // Ten words solved in a row: no word comes twice.
 TEST_P(Completion, WholeGameOfTenWordsNeverRepeatsAWord) {
-    const DifficultyWindows windows = WindowsOf(GetParam());
-    TGameForm* game = OpenGame(GetParam());
+    const ExpectedWindows windows = WindowsOf(GetParam());
+    TGameWindow* game = OpenGame(GetParam());
     std::set<std::string> seen = {WordOnBoard(game)};
     for (int solved = 1; solved <= 10; ++solved) {
         ASSERT_FALSE(windows.Congratulations->isVisible()) << solved;
@@ -70,7 +70,7 @@ TEST_P(Completion, WholeGameOfTenWordsNeverRepeatsAWord) {
 // Every word of the table can be played to its end on its board: each letter, pressed once,
 // fills its boxes and scores each box once, and the full board completes the word.
 TEST_P(Completion, EveryWordOfTheTableIsSolvedByItsLettersOnce) {
-    TGameForm* game = OpenGame(GetParam());
+    TGameWindow* game = OpenGame(GetParam());
     for (int number = 1; number <= WordsPerTable; ++number) {
         StartWithWord(game, number);
         const std::string word = WordOnBoard(game);
@@ -90,7 +90,7 @@ using NextWord = ProgramFixture;
 // Every draw takes its seed from the clock at that moment, not from start-up: the same game
 // reaches other words at other times.
 TEST_F(NextWord, IsDrawnFromTheGeneratorSeededWithTheClockBeforeTheDraw) {
-    TGameForm* game = OpenGame(Difficulty::Medium);
+    TGameWindow* game = OpenGame(Difficulty::Medium);
     ASSERT_EQ(WordOnBoard(game), "SZPARA"); // word 2
     const struct {
         std::time_t Later;

@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Game, Phrases, testing::ValuesIn(PhraseCases), CaseName
 using Announcements = ProgramFixture;
 
 TEST_F(Announcements, EachKeySaysWhatItDidOnce) {
-    TGameForm* game = OpenGame(Difficulty::Easy);
+    TGameWindow* game = OpenGame(Difficulty::Easy);
     StartWithWord(game, 3); // POMPA
     Announced.clear();
     Type(game, "p");
@@ -47,7 +47,7 @@ TEST_F(Announcements, EachKeySaysWhatItDidOnce) {
 }
 
 TEST_F(Announcements, TheLosingMissIsLeftToTheLostWindow) {
-    TGameForm* game = OpenGame(Difficulty::Hard);
+    TGameWindow* game = OpenGame(Difficulty::Hard);
     Type(game, QString(11, 'q'));
     ASSERT_EQ(Announced.size(), 11);
     EXPECT_EQ(Announced.back(), "Q: pudło. Błędy: 11 z 11.");

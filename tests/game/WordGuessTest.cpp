@@ -14,13 +14,13 @@ const QString Right = "Bardzo dobrze! Odgadłeś hasło";
 const QString Wrong = "Niestety. To nie jest poprawne hasło";
 
 // Opens the dialog beside the game window, types the guess and clicks OK.
-void Guess(const DifficultyWindows& windows, const QString& text) {
+void Guess(const ExpectedWindows& windows, const QString& text) {
     Click(ButtonOf(windows.Game, "Image1"));
     QTest::keyClicks(Control<TEdit>(windows.Guess, "Edit1"), text);
     Click(Control<TImage>(windows.Guess, "Image1"));
 }
 
-QString LowerWord(TGameForm* game) {
+QString LowerWord(TGameWindow* game) {
     const std::string_view word = game->CurrentWordText();
     return QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size())).toLower();
 }
@@ -36,8 +36,8 @@ class WholeWordPoints : public ProgramFixture, public testing::WithParamInterfac
 
 TEST_P(WholeWordPoints, CountOnlyTheEmptyBoxesAmongTheFirstFive) {
     const PointCase& c = GetParam();
-    const DifficultyWindows windows = WindowsOf(c.GameDifficulty);
-    TGameForm* game = OpenGame(c.GameDifficulty);
+    const ExpectedWindows windows = WindowsOf(c.GameDifficulty);
+    TGameWindow* game = OpenGame(c.GameDifficulty);
     const QStringList letters = LettersInBoxOrder(game->CurrentWordText());
     QStringList shown;
     for (int number = 1; number <= game->BoxCount(); ++number)
@@ -80,8 +80,8 @@ class WholeWordRefusal : public ProgramFixture, public testing::WithParamInterfa
 
 // Only the word in lower case, exactly, is right; a refusal costs nothing and adds no piece.
 TEST_P(WholeWordRefusal, LeavesPointsLevelWordAndScaffoldAlone) {
-    const DifficultyWindows windows = WindowsOf(Difficulty::Easy);
-    TGameForm* game = OpenGame(Difficulty::Easy);
+    const ExpectedWindows windows = WindowsOf(Difficulty::Easy);
+    TGameWindow* game = OpenGame(Difficulty::Easy);
     StartWithWord(game, 1); // SZNUR
     Type(game, "zq");
     for (int attempt = 1; attempt <= 2; ++attempt) {
@@ -118,8 +118,8 @@ INSTANTIATE_TEST_SUITE_P(Game, WholeWordRefusal, testing::ValuesIn(Refusals), Ca
 using WholeWordDialog = ProgramFixture;
 
 TEST_F(WholeWordDialog, WordCompletedByKeysUnderAnOpenDialogIsNoLongerAccepted) {
-    const DifficultyWindows windows = WindowsOf(Difficulty::Medium);
-    TGameForm* game = OpenGame(Difficulty::Medium);
+    const ExpectedWindows windows = WindowsOf(Difficulty::Medium);
+    TGameWindow* game = OpenGame(Difficulty::Medium);
     const QString old = LowerWord(game);
     Click(ButtonOf(game, "Image1"));
     QTest::keyClicks(Control<TEdit>(windows.Guess, "Edit1"), old);
@@ -135,8 +135,8 @@ TEST_F(WholeWordDialog, WordCompletedByKeysUnderAnOpenDialogIsNoLongerAccepted) 
 }
 
 TEST_F(WholeWordDialog, OpensBesideTheGameWhichStaysUsable) {
-    const DifficultyWindows windows = WindowsOf(Difficulty::Hard);
-    TGameForm* game = OpenGame(Difficulty::Hard);
+    const ExpectedWindows windows = WindowsOf(Difficulty::Hard);
+    TGameWindow* game = OpenGame(Difficulty::Hard);
     Click(ButtonOf(game, "Image1"));
     EXPECT_EQ(VisibleForms(), (std::vector<TForm*>{game, windows.Guess}));
     EXPECT_EQ(Application->ActiveForm(), windows.Guess);
@@ -147,8 +147,8 @@ TEST_F(WholeWordDialog, OpensBesideTheGameWhichStaysUsable) {
 
 // On the tenth level the congratulations come first, then the praise.
 TEST_F(WholeWordDialog, RightWordOnTheTenthLevelCongratulatesBeforeThePraise) {
-    const DifficultyWindows windows = WindowsOf(Difficulty::Easy);
-    TGameForm* game = OpenGame(Difficulty::Easy);
+    const ExpectedWindows windows = WindowsOf(Difficulty::Easy);
+    TGameWindow* game = OpenGame(Difficulty::Easy);
     PlaceLevel(game, 10);
     bool congratulatedFirst = false;
     Application->SetMessageSink([&](TMessageKind, const QString& text) {
@@ -161,8 +161,8 @@ TEST_F(WholeWordDialog, RightWordOnTheTenthLevelCongratulatesBeforeThePraise) {
 }
 
 TEST_F(WholeWordDialog, AnulujClearsTheTextButTheCloseBoxKeepsIt) {
-    const DifficultyWindows windows = WindowsOf(Difficulty::Easy);
-    TGameForm* game = OpenGame(Difficulty::Easy);
+    const ExpectedWindows windows = WindowsOf(Difficulty::Easy);
+    TGameWindow* game = OpenGame(Difficulty::Easy);
     Click(ButtonOf(game, "Image1"));
     QTest::keyClicks(Control<TEdit>(windows.Guess, "Edit1"), "kot");
     windows.Guess->close();

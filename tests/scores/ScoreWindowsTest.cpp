@@ -3,6 +3,7 @@
 #include "ScoreFileSupport.h"
 
 #include "app/MainMenu.h"
+#include "app/Windows.h"
 #include "game/GameWindow.h"
 #include "scores/CongratulationsWindow.h"
 #include "scores/NameEntryWindow.h"
@@ -23,20 +24,20 @@ namespace {
 // The windows a score passes through in one difficulty.
 struct Family {
     Difficulty GameDifficulty;
-    TGameForm* Game;
-    TSaveQuestionForm* Question;
-    TNameEntryForm* NameEntry;
-    TCongratulationsForm* Congratulations;
+    TGameWindow* Game;
+    TSaveQuestionWindow* Question;
+    TNameEntryWindow* NameEntry;
+    TCongratulationsWindow* Congratulations;
     QString File;
 };
 
 Family FamilyOf(Difficulty difficulty) {
-    const DifficultyWindows windows = WindowsOf(difficulty);
+    const ExpectedWindows windows = WindowsOf(difficulty);
     return {difficulty,
             windows.Game,
-            static_cast<TSaveQuestionForm*>(windows.SaveQuestion),
-            static_cast<TNameEntryForm*>(windows.NameEntry),
-            static_cast<TCongratulationsForm*>(windows.Congratulations),
+            static_cast<TSaveQuestionWindow*>(windows.SaveQuestion),
+            static_cast<TNameEntryWindow*>(windows.NameEntry),
+            static_cast<TCongratulationsWindow*>(windows.Congratulations),
             QString::fromLatin1(HighScoreFileName(difficulty))};
 }
 
@@ -350,7 +351,7 @@ TEST_P(Congratulations, OkSavesEndsTheGameAndLeavesOnlyTheMainMenu) {
     EXPECT_EQ(ReadHighScores(family.GameDifficulty),
               Table({{ToCodePage("Świętosław"), points}, {"A", "30"}, {"B", "20"}}));
     EXPECT_EQ(VisibleCaptions(), QStringList{"Quellow"});
-    EXPECT_EQ(Application->ActiveForm(), Form1);
+    EXPECT_EQ(Application->ActiveForm(), Windows().MainMenu);
     EXPECT_EQ(family.Game->Box(1)->text(), "");
     EXPECT_TRUE(Messages.empty());
     // The congratulations speak for the last word; then the save says where the score went.
@@ -391,7 +392,7 @@ TEST_F(CongratulationsLayout, ControlsStandWhereTheirDifficultyPutsThem) {
         {Difficulty::Hard, 48, 120, {216, 200, 229, 66}, "big_trudny", 280, 304},
     };
     for (const Row& row : rows) {
-        const TCongratulationsForm* window = FamilyOf(row.GameDifficulty).Congratulations;
+        const TCongratulationsWindow* window = FamilyOf(row.GameDifficulty).Congratulations;
         SCOPED_TRACE(row.Picture.toStdString());
         EXPECT_EQ(Control<TImage>(window, "Image2")->geometry(),
                   QRect(row.BannerLeft, 0, 597, 117));

@@ -2,10 +2,11 @@
 #include "ScoreFileSupport.h"
 
 #include "app/MainMenu.h"
+#include "app/Windows.h"
 #include "game/GameWindow.h"
 #include "scores/HighScoreWindow.h"
-#include "scores/Zapisanie_wyniku.h"
-#include "scores/pytanie_o_zapisanie.h"
+#include "scores/NameEntryWindow.h"
+#include "scores/SaveQuestionWindow.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Text.h"
 
@@ -18,15 +19,24 @@ using Viewer = ProgramFixture;
 // What the viewer shows for one difficulty, place by place: name, then score.
 QStringList Column(int column) {
     const TLabel* labels[3][6] = {
-        {Control<TLabel>(Form9, "Label4"), Control<TLabel>(Form9, "Label5"),
-         Control<TLabel>(Form9, "Label10"), Control<TLabel>(Form9, "Label11"),
-         Control<TLabel>(Form9, "Label16"), Control<TLabel>(Form9, "Label17")},
-        {Control<TLabel>(Form9, "Label6"), Control<TLabel>(Form9, "Label7"),
-         Control<TLabel>(Form9, "Label12"), Control<TLabel>(Form9, "Label13"),
-         Control<TLabel>(Form9, "Label18"), Control<TLabel>(Form9, "Label19")},
-        {Control<TLabel>(Form9, "Label8"), Control<TLabel>(Form9, "Label9"),
-         Control<TLabel>(Form9, "Label14"), Control<TLabel>(Form9, "Label15"),
-         Control<TLabel>(Form9, "Label20"), Control<TLabel>(Form9, "Label21")},
+        {Control<TLabel>(Windows().HighScores, "Label4"),
+         Control<TLabel>(Windows().HighScores, "Label5"),
+         Control<TLabel>(Windows().HighScores, "Label10"),
+         Control<TLabel>(Windows().HighScores, "Label11"),
+         Control<TLabel>(Windows().HighScores, "Label16"),
+         Control<TLabel>(Windows().HighScores, "Label17")},
+        {Control<TLabel>(Windows().HighScores, "Label6"),
+         Control<TLabel>(Windows().HighScores, "Label7"),
+         Control<TLabel>(Windows().HighScores, "Label12"),
+         Control<TLabel>(Windows().HighScores, "Label13"),
+         Control<TLabel>(Windows().HighScores, "Label18"),
+         Control<TLabel>(Windows().HighScores, "Label19")},
+        {Control<TLabel>(Windows().HighScores, "Label8"),
+         Control<TLabel>(Windows().HighScores, "Label9"),
+         Control<TLabel>(Windows().HighScores, "Label14"),
+         Control<TLabel>(Windows().HighScores, "Label15"),
+         Control<TLabel>(Windows().HighScores, "Label20"),
+         Control<TLabel>(Windows().HighScores, "Label21")},
     };
     QStringList texts;
     for (const TLabel* label : labels[column])
@@ -35,7 +45,7 @@ QStringList Column(int column) {
 }
 
 void OpenViewer() {
-    Click(Control<TImage>(Form1, "Image6"));
+    Click(Control<TImage>(Windows().MainMenu, "Image6"));
 }
 
 // Each column shows its own file, place by place; a missing file leaves only its own column
@@ -62,7 +72,7 @@ TEST_F(Viewer, ShowsEachFileInItsOwnColumn) {
 TEST_F(Viewer, ReadsTheFilesAgainAtEveryActivation) {
     WriteFile("High2.txt", TableBytes({{"Ala", "3"}, {"Bea", "2"}, {"Cyl", "1"}}));
     OpenViewer();
-    Click(Control<TImage>(Form9, "Image5"));
+    Click(Control<TImage>(Windows().HighScores, "Image5"));
     EXPECT_EQ(VisibleCaptions(), QStringList{"Quellow"});
     QFile::remove("High2.txt");
     OpenViewer();
@@ -71,13 +81,13 @@ TEST_F(Viewer, ReadsTheFilesAgainAtEveryActivation) {
 
 TEST_F(Viewer, ShowsTheEntrySavedJustBeforeWithTheOthersMovedDown) {
     WriteFile("High1.txt", TableBytes({{"Ala", "30"}, {"Bartek", "20"}, {"Celina", "10"}}));
-    TGameForm* game = OpenGame(Difficulty::Easy);
+    TGameWindow* game = OpenGame(Difficulty::Easy);
     for (int i = 0; i < 25; ++i)
         game->AddPoint();
     Click(Control<TImage>(game, "Image3"));
-    Click(Control<TImage>(Form7, "Image1"));
-    Type(Control<TEdit>(Form8, "Edit1"), "Zdzisław Żółć");
-    Click(Control<TImage>(Form8, "Image1"));
+    Click(Control<TImage>(Windows().Of(Difficulty::Easy).SaveQuestion, "Image1"));
+    Type(Control<TEdit>(Windows().Of(Difficulty::Easy).NameEntry, "Edit1"), "Zdzisław Żółć");
+    Click(Control<TImage>(Windows().Of(Difficulty::Easy).NameEntry, "Image1"));
     OpenViewer();
     EXPECT_EQ(Column(0), QStringList({"Ala", "30", "Zdzisław Żółć", "25", "Bartek", "20"}));
 }
@@ -95,25 +105,25 @@ TEST_F(Viewer, ShowsFullWidthEntriesWholeAndThePlacesBelowRight) {
 TEST_F(Viewer, LongNameStaysClearOfItsScore) {
     WriteFile("High1.txt", TableBytes({{QByteArray(30, 'W'), "100"}, {"B", "9"}, {"C", "8"}}));
     OpenViewer();
-    EXPECT_LE(Control<TLabel>(Form9, "Label4")->geometry().right(),
-              Control<TLabel>(Form9, "Label5")->x());
-    EXPECT_EQ(Control<TLabel>(Form9, "Label4")->toolTip(), QString(30, u'W'));
+    EXPECT_LE(Control<TLabel>(Windows().HighScores, "Label4")->geometry().right(),
+              Control<TLabel>(Windows().HighScores, "Label5")->x());
+    EXPECT_EQ(Control<TLabel>(Windows().HighScores, "Label4")->toolTip(), QString(30, u'W'));
 }
 
 TEST_F(Viewer, LeavesOutLineFeedsOfDamagedNames) {
     WriteFile("High1.txt", TableBytes({{"Al\na\n", "1"}, {"B", "1"}, {"C", "1"}}));
     OpenViewer();
-    EXPECT_EQ(Control<TLabel>(Form9, "Label4")->text(), "Ala");
+    EXPECT_EQ(Control<TLabel>(Windows().HighScores, "Label4")->text(), "Ala");
 }
 
 TEST_F(Viewer, PowrotAndCloseBoxBothReturnToTheMainMenu) {
     for (const auto& leave :
-         {std::function<void()>([] { Click(Control<TImage>(Form9, "Image5")); }),
-          std::function<void()>([] { Form9->close(); })}) {
+         {std::function<void()>([] { Click(Control<TImage>(Windows().HighScores, "Image5")); }),
+          std::function<void()>([] { Windows().HighScores->close(); })}) {
         OpenViewer();
         leave();
         EXPECT_EQ(VisibleCaptions(), QStringList{"Quellow"});
-        EXPECT_EQ(Application->ActiveForm(), Form1);
+        EXPECT_EQ(Application->ActiveForm(), Windows().MainMenu);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ProgramFixture.h"
 
 #include "app/MainMenu.h"
+#include "app/Windows.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Pictures.h"
 
@@ -21,11 +22,11 @@ TEST_F(ScaledDisplay, PicturesAreTheDoubleSizeDrawings) {
 }
 
 TEST_F(ScaledDisplay, MainMenuKeepsItsDesignedLayout) {
-    EXPECT_EQ(Control<TImage>(Form1, "Image2")->geometry(), QRect(128, 80, 142, 32));
-    EXPECT_GE(Form1->width(), 405);
-    EXPECT_LE(Form1->width(), 420);
+    EXPECT_EQ(Control<TImage>(Windows().MainMenu, "Image2")->geometry(), QRect(128, 80, 142, 32));
+    EXPECT_GE(Windows().MainMenu->width(), 405);
+    EXPECT_LE(Windows().MainMenu->width(), 420);
     // What the window shows is drawn at the screen's resolution.
-    const QPixmap shot = Form1->grab();
+    const QPixmap shot = Windows().MainMenu->grab();
     EXPECT_EQ(shot.devicePixelRatio(), 2.0);
-    EXPECT_EQ(shot.size(), Form1->size() * 2);
+    EXPECT_EQ(shot.size(), Windows().MainMenu->size() * 2);
 }

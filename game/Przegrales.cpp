@@ -1,3 +1,0 @@
-#include "game/Przegrales.h"
-
-TForm10* Form10 = nullptr;

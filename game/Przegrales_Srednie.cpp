@@ -1,3 +1,0 @@
-#include "game/Przegrales_Srednie.h"
-
-TForm16* Form16 = nullptr;

@@ -1,3 +1,0 @@
-#include "game/Przegrales_Trudny.h"
-
-TForm21* Form21 = nullptr;

@@ -1,3 +1,0 @@
-#include "game/Sredni.h"
-
-TForm4* Form4 = nullptr;

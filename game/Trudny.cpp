@@ -1,3 +1,0 @@
-#include "game/Trudny.h"
-
-TForm5* Form5 = nullptr;

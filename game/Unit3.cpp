@@ -1,3 +1,0 @@
-#include "game/Unit3.h"
-
-TForm3* Form3 = nullptr;

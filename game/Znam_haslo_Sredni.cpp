@@ -1,3 +1,0 @@
-#include "game/Znam_haslo_Sredni.h"
-
-TForm17* Form17 = nullptr;

@@ -1,3 +1,0 @@
-#include "game/Znam_haslo_Trudny.h"
-
-TForm18* Form18 = nullptr;
