@@ -122,8 +122,10 @@ void TenWordGameByKeys(benchmark::State& state) {
     for (auto _ : state) {
         BetweenKeys(state, [game] {
             FirstLevelAgain(game);
+            GameState fresh = game->Game().State();
+            fresh.Points = 0;
+            game->Restore(fresh);
             game->ClearBoard();
-            game->ResetPoints();
         });
         for (int word = 0; word < 10; ++word) {
             for (char letter : KeysOf(game->CurrentWordText()))

@@ -47,10 +47,6 @@ void GameModel::ClearBoard() {
     Now.Misses = 0;
 }
 
-void GameModel::AddPoint() {
-    ++Now.Points;
-}
-
 void GameModel::ResetPoints() {
     Now.Points = 0;
 }
@@ -65,6 +61,8 @@ GameOutcome GameModel::RegisterMiss() {
         Now.Level = FirstLevel;
         Report(outcome);
         outcome.Points = lostPoints;
+        // While the lost window shows, ZAPISZ WYNIK saves the lost game's points.
+        outcome.HandOver = lostPoints;
         return outcome;
     }
     outcome.What = GameOutcome::Miss;
@@ -73,11 +71,12 @@ GameOutcome GameModel::RegisterMiss() {
     return outcome;
 }
 
-GameOutcome GameModel::CheckWordComplete(const QStringList& letters) {
+GameOutcome GameModel::CheckWordComplete() {
     GameOutcome outcome;
-    bool whole = letters.size() >= BoxCount();
+    const std::string_view word = Word();
+    bool whole = true;
     for (int number = 1; whole && number <= BoxCount(); ++number)
-        whole = BoxText(number) == letters[number - 1];
+        whole = Now.Shown[number - 1] == word[number - 1];
     if (whole) {
         outcome.Solved = true;
         outcome.SolvedWord = Word();
@@ -86,6 +85,20 @@ GameOutcome GameModel::CheckWordComplete(const QStringList& letters) {
         Now.Level = std::min(Now.Level + 1, LastLevel);
         Now.CurrentWord = DrawNextWord(Now.UsedWords);
     }
+    Report(outcome);
+    if (outcome.TenthLevelDone)
+        outcome.HandOver = outcome.Points;
+    return outcome;
+}
+
+// Both ways hand over the points as they stand, so that the save question that follows saves
+// this game's points, and both clear the board; POWRÓT drops the points, GŁÓWNE MENU keeps them.
+GameOutcome GameModel::Leave(GameExit way) {
+    GameOutcome outcome;
+    outcome.HandOver = Now.Points;
+    ClearBoard();
+    if (way == GameExit::Back)
+        ResetPoints();
     Report(outcome);
     return outcome;
 }
@@ -113,7 +126,7 @@ GameOutcome GameModel::Press(QChar key) {
     for (int number : boxes)
         Now.Shown[number - 1] = letter;
     // Checked after every hit, also of a letter already shown.
-    GameOutcome outcome = CheckWordComplete(LettersInBoxOrder(word));
+    GameOutcome outcome = CheckWordComplete();
     outcome.What = GameOutcome::Hit;
     outcome.Letter = letter;
     outcome.Boxes = std::move(boxes);
@@ -143,7 +156,7 @@ GameOutcome GameModel::Guess(const QString& typed) {
             filled.push_back(number);
         Now.Shown[number - 1] = word[number - 1];
     }
-    GameOutcome outcome = CheckWordComplete(LettersInBoxOrder(word));
+    GameOutcome outcome = CheckWordComplete();
     outcome.What = GameOutcome::WordRight;
     outcome.Boxes = std::move(filled);
     outcome.Gained = gained;

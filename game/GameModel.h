@@ -48,7 +48,12 @@ struct GameOutcome {
     std::string_view SolvedWord; // the completed word, in upper case
     int Level = FirstLevel;      // the level afterwards
     bool TenthLevelDone = false; // the word completed was the last level's
+    int HandOver = -1;           // the points to hand to the save, or -1 for none
 };
+
+// The two ways out of a game window that keep the game for later: POWRÓT, towards the
+// difficulty window, and GŁÓWNE MENU.
+enum class GameExit { Back, MainMenu };
 
 // The rules of one difficulty's game, apart from any window: a key or a whole word goes in, and
 // what happened comes out. The clock and the generator come from the toolkit's runtime, so a
@@ -71,13 +76,8 @@ public:
     void Enter();
     // Empties the boxes and takes the scaffold down; word, level and points stay.
     void ClearBoard();
-    void AddPoint();
-    void ResetPoints();
-    // A wrong letter: the next piece, or the loss once all eleven are drawn.
-    GameOutcome RegisterMiss();
-    // When every box shows its letter of `letters` (one-letter texts in box order): a clear
-    // board, the level raised up to the last, and a word drawn that this game has not had.
-    GameOutcome CheckWordComplete(const QStringList& letters);
+    // The player leaves the game window by `way`; the outcome says what to hand over.
+    GameOutcome Leave(GameExit way);
 
     // One key, judged once against the word current when it came.
     GameOutcome Press(QChar key);
@@ -88,6 +88,12 @@ public:
     void Restore(const GameState& state);
 
 private:
+    void ResetPoints();
+    // A wrong letter: the next piece, or the loss once all eleven are drawn.
+    GameOutcome RegisterMiss();
+    // When every box shows its letter of the word: a clear board, the level raised up to the
+    // last, and a word drawn that this game has not had.
+    GameOutcome CheckWordComplete();
     // Fills in the points, misses and level the game has now.
     void Report(GameOutcome& outcome);
 

@@ -84,20 +84,6 @@ void TGameWindow::Enter() {
     Render();
 }
 
-void TGameWindow::AddPoint() {
-    Model.AddPoint();
-    Render();
-}
-
-void TGameWindow::ResetPoints() {
-    Model.ResetPoints();
-    Render();
-}
-
-void TGameWindow::CheckWordComplete(const QStringList& letters) {
-    Play(Model.CheckWordComplete(letters));
-}
-
 bool TGameWindow::GuessWord(const QString& typed) {
     const GameOutcome outcome = Model.Guess(typed);
     Play(outcome);
@@ -117,7 +103,7 @@ void TGameWindow::Play(const GameOutcome& outcome) {
     if (outcome.What == GameOutcome::Lost) {
         // The lost game's points go to the hand-off while the board still shows them, so that
         // ZAPISZ WYNIK saves them.
-        HandOffPoints(outcome.Points);
+        HandOver(outcome);
         Render();
         emit LostWindowWanted();
         Hide();
@@ -126,7 +112,7 @@ void TGameWindow::Play(const GameOutcome& outcome) {
     Render();
     Tell(outcome);
     if (outcome.TenthLevelDone) {
-        HandOffPoints(outcome.Points);
+        HandOver(outcome);
         emit CongratulationsWanted();
     }
 }
@@ -160,7 +146,7 @@ void TGameWindow::Render() {
     Layout->Label8->setText(IntToStr(state.Level));
     // A reader cannot see the drawing; the caption above it tells how far it has grown, and a
     // change is announced as it happens.
-    const QString misses = QStringLiteral("Błędy: %1 z %2").arg(state.Misses).arg(ScaffoldPieces);
+    const QString misses = MissesPhrase(state.Misses, ScaffoldPieces);
     if (Layout->Label2->accessibleDescription() != misses)
         Layout->Label2->setAccessibleDescription(misses);
     TellBoard();
@@ -180,18 +166,11 @@ void TGameWindow::TellBoard() {
         [this] {
             BoardTellPending = false;
             const GameState& state = Model.State();
-            QStringList letters;
-            for (int number = 1; number <= BoxCount(); ++number) {
-                const QString text = Model.BoxText(number);
-                letters << (text.isEmpty() ? QStringLiteral("pusta") : text);
-            }
+            QStringList boxes;
+            for (int number = 1; number <= BoxCount(); ++number)
+                boxes << Model.BoxText(number);
             const QString board =
-                QStringLiteral("Kratki: %1. Błędy: %2 z %3. Punkty: %4. Poziom: %5.")
-                    .arg(letters.join(QStringLiteral(", ")))
-                    .arg(state.Misses)
-                    .arg(ScaffoldPieces)
-                    .arg(state.Points)
-                    .arg(state.Level);
+                BoardPhrase(boxes, state.Misses, ScaffoldPieces, state.Points, state.Level);
             if (accessibleDescription() != board)
                 setAccessibleDescription(board);
         },
@@ -203,26 +182,32 @@ void TGameWindow::KnowTheWordClicked() {
 }
 
 void TGameWindow::BackClicked() {
-    // The save question that follows saves the points of this game, not an older hand-off; when
-    // they cannot be handed over, the player stays with them and may try again.
-    if (!HandOffPoints(Model.State().Points))
-        return;
-    ExitToDifficulty = true;
-    Model.ClearBoard();
-    Model.ResetPoints();
-    Render();
-    Hide();
-    emit SaveQuestionWanted();
+    Leave(GameExit::Back);
 }
 
 void TGameWindow::MainMenuClicked() {
-    if (!HandOffPoints(Model.State().Points))
+    Leave(GameExit::MainMenu);
+}
+
+void TGameWindow::Leave(GameExit way) {
+    const GameState staying = Model.State();
+    const GameOutcome outcome = Model.Leave(way);
+    // The save question that follows saves the points of this game, not an older hand-off; when
+    // they cannot be handed over, the player stays with them and may try again.
+    if (!HandOver(outcome)) {
+        Model.Restore(staying);
         return;
-    ExitToDifficulty = false;
-    ClearBoard();
+    }
+    ExitToDifficulty = way == GameExit::Back;
+    Render();
+    if (way == GameExit::Back)
+        Hide();
     emit SaveQuestionWanted();
 }
 
-bool TGameWindow::HandOffPoints(int points) const {
+bool TGameWindow::HandOver(const GameOutcome& outcome) const {
+    if (outcome.HandOver < 0)
+        return true;
+    const int points = outcome.HandOver;
     return SavedOrTold([points] { WriteHandOff(ToCodePage(IntToStr(points))); });
 }

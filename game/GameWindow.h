@@ -37,9 +37,6 @@ public:
     void ClearBoard();
     // The player comes to the game from the difficulty window.
     void Enter();
-    void AddPoint();
-    void ResetPoints();
-    void CheckWordComplete(const QStringList& letters);
     // Judges the whole word typed in the guess dialog; true when it was the word.
     bool GuessWord(const QString& typed);
     // Sets up a position of the game, as a test or a benchmark needs it, and shows it.
@@ -65,8 +62,11 @@ private:
     void Play(const GameOutcome& outcome);
     // Brings every control in line with the model.
     void Render();
-    // False, after telling the player why, when the points could not be handed over.
-    bool HandOffPoints(int points) const;
+    // Leaves by POWRÓT or GŁÓWNE MENU towards the save question.
+    void Leave(GameExit way);
+    // Hands over the points the outcome says to; false, after telling the player why, when
+    // they could not be.
+    bool HandOver(const GameOutcome& outcome) const;
     // Has a screen reader say what the outcome did.
     void Tell(const GameOutcome& outcome);
     void TellBoard();

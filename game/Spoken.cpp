@@ -27,8 +27,22 @@ QString HitPhrase(char letter, const std::vector<int>& boxes, int points) {
         .arg(points);
 }
 
+QString MissesPhrase(int misses, int pieces) {
+    return QStringLiteral("Błędy: %1 z %2").arg(misses).arg(pieces);
+}
+
 QString MissPhrase(char letter, int misses, int pieces) {
-    return QStringLiteral("%1: pudło. Błędy: %2 z %3.").arg(Letter(letter)).arg(misses).arg(pieces);
+    return QStringLiteral("%1: pudło. %2.").arg(Letter(letter), MissesPhrase(misses, pieces));
+}
+
+QString BoardPhrase(const QStringList& boxes, int misses, int pieces, int points, int level) {
+    QStringList letters;
+    for (const QString& box : boxes)
+        letters << (box.isEmpty() ? QStringLiteral("pusta") : box);
+    return QStringLiteral("Kratki: %1. %2. Punkty: %3. Poziom: %4.")
+        .arg(letters.join(QStringLiteral(", ")), MissesPhrase(misses, pieces))
+        .arg(points)
+        .arg(level);
 }
 
 QString SolvedPhrase(std::string_view word, int points, int level) {

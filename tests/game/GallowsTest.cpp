@@ -68,8 +68,7 @@ TEST_P(Gallows, JeszczeRazAfterALossStartsOverOnTheSameWord) {
     const ExpectedWindows windows = WindowsOf(GetParam());
     TGameWindow* game = OpenGame(GetParam());
     PlaceLevel(game, 7);
-    for (int point = 0; point < 23; ++point)
-        game->AddPoint();
+    AddPoints(game, 23);
     const std::string word = WordOnBoard(game);
     const bool exit = game->ExitsToDifficulty();
     Type(game, "qqqqqqqqqqqq");

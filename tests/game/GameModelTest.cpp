@@ -225,14 +225,77 @@ TEST(GameModel, SolvedWordRaisesTheLevelUpToTheLastAndDrawsAFreshWord) {
     }
 }
 
-// The completion check wants every box to show exactly its letter.
+// Where points are handed over to be saved, and what the game keeps: only Easy starts with a
+// clean score when the player comes from the difficulty window; leaving by POWRÓT or GŁÓWNE
+// MENU hands the points over and clears the board, POWRÓT dropping them; a loss hands over the
+// lost game's points and the last level's word the final score; any other key hands over
+// nothing. Each case starts at the last level with 7 points and 2 misses, Easy's on SZAFA
+// showing SZ.F.
+struct HandOverCase {
+    const char* Name;
+    Difficulty GameDifficulty;
+    GameOutcome (*Step)(GameModel&);
+    int HandOver; // -1 for nothing
+    int Points;
+    int Misses;
+};
+
+GameOutcome Enter(GameModel& game) {
+    game.Enter();
+    return {};
+}
+
+GameOutcome Lose(GameModel& game) {
+    GameState position = game.State();
+    position.Misses = ScaffoldPieces;
+    game.Restore(position);
+    return game.Press(QChar(u'q'));
+}
+
+TEST(GameModel, HandsOverPointsWhereTheGameEndsOrIsLeft) {
+    const HandOverCase cases[] = {
+        {"EasyEntered", Difficulty::Easy, Enter, -1, 0, 0},
+        {"MediumEntered", Difficulty::Medium, Enter, -1, 7, 2},
+        {"HardEntered", Difficulty::Hard, Enter, -1, 7, 2},
+        {"LeftByPowrot", Difficulty::Medium,
+         [](GameModel& game) { return game.Leave(GameExit::Back); }, 7, 0, 0},
+        {"LeftByGlowneMenu", Difficulty::Medium,
+         [](GameModel& game) { return game.Leave(GameExit::MainMenu); }, 7, 7, 0},
+        {"Lost", Difficulty::Easy, Lose, 7, 0, 0},
+        {"LastLevelSolved", Difficulty::Easy,
+         [](GameModel& game) { return game.Press(QChar(u'a')); }, 9, 9, 0},
+        {"Hit", Difficulty::Easy, [](GameModel& game) { return game.Press(QChar(u's')); }, -1, 7,
+         2},
+        {"Miss", Difficulty::Easy, [](GameModel& game) { return game.Press(QChar(u'q')); }, -1, 7,
+         3},
+        {"WrongWord", Difficulty::Easy, [](GameModel& game) { return game.Guess("lampa"); }, -1, 7,
+         2},
+    };
+    for (const HandOverCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        GameModel game = StartedOn(c.GameDifficulty, 6);
+        GameState position = game.State();
+        position.Level = LastLevel;
+        position.Points = 7;
+        position.Misses = 2;
+        game.Restore(position);
+        if (c.GameDifficulty == Difficulty::Easy)
+            ShowOnBoard(game, "SZ.F.");
+        const GameOutcome outcome = c.Step(game);
+        EXPECT_EQ(outcome.HandOver, c.HandOver);
+        EXPECT_EQ(game.State().Points, c.Points);
+        EXPECT_EQ(game.State().Misses, c.Misses);
+    }
+}
+
+// The completion check, made after every hit, wants every box to show exactly its letter.
 TEST(GameModel, BoardShortOfALetterOrInLowerCaseIsNoSolvedWord) {
     for (const char* board : {"SZNU.", ".ZNUR", "SZnUR", "sZNUR"}) {
         SCOPED_TRACE(board);
         GameModel game = StartedOn(Difficulty::Easy, 1);
         ShowOnBoard(game, board);
         const GameState before = game.State();
-        const GameOutcome outcome = game.CheckWordComplete(LettersInBoxOrder(game.Word()));
+        const GameOutcome outcome = game.Press(QChar(u'u')); // SZNUR's U, shown already
         EXPECT_FALSE(outcome.Solved);
         EXPECT_EQ(game.State(), before);
     }

@@ -65,6 +65,12 @@ std::string WordOnBoard(TGameWindow* game) {
     return std::string(game->CurrentWordText());
 }
 
+void AddPoints(TGameWindow* game, int points) {
+    GameState state = game->Game().State();
+    state.Points += points;
+    game->Restore(state);
+}
+
 void PlaceLevel(TGameWindow* game, int level) {
     GameState state = game->Game().State();
     state.Level = level;

@@ -47,6 +47,8 @@ QLabel* PointsLabel(TGameWindow* game);
 int PointsOf(TGameWindow* game);
 TImage* ButtonOf(TGameWindow* game, const char* name);
 std::string WordOnBoard(TGameWindow* game);
+// Gives the game that many more points, as if the player had scored them.
+void AddPoints(TGameWindow* game, int points);
 // Puts the game at that level, as if the player had reached it.
 void PlaceLevel(TGameWindow* game, int level);
 // Makes the boxes show these texts, box 1 first, as if they had been guessed; an empty text is

@@ -190,8 +190,7 @@ TEST_P(HandOff, HoldsThePointsOfTheGameJustLeft) {
         stale.write("999a");
     }
     TGameWindow* game = OpenGame(difficulty);
-    for (int point = 0; point < 17; ++point)
-        game->AddPoint();
+    AddPoints(game, 17);
     way.Leave(windows);
     EXPECT_EQ(FileBytes("www.txt"), QByteArray("17a"));
     EXPECT_EQ(PointsOf(game), way.KeepsPoints ? 17 : 0);
@@ -206,7 +205,7 @@ const HandOffWay HandOffWays[] = {
          PlaceLevel(w.Game, 10);
          const QStringList letters = LettersInBoxOrder(w.Game->CurrentWordText());
          ShowInBoxes(w.Game, letters);
-         w.Game->CheckWordComplete(letters);
+         Type(w.Game, letters[0].toLower()); // a letter shown already completes a full board
      },
      true},
 };

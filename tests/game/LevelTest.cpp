@@ -25,7 +25,11 @@ TEST_P(Completion, BoardShortOfOneLetterOrInLowerCaseChangesNothing) {
             shown[spoilt - 1] = spoiltText;
             ShowInBoxes(game, shown);
             const QStringList before = BoxTexts(game);
-            game->CheckWordComplete(letters);
+            // Any letter of the word but the spoilt box's checks the board once more.
+            const QString& other =
+                *std::find_if(letters.begin(), letters.end(),
+                              [&](const QString& letter) { return letter != letters[spoilt - 1]; });
+            Type(game, other.toLower());
             ASSERT_EQ(BoxTexts(game), before) << spoilt;
             ASSERT_EQ(LevelLabel(game)->text(), "1");
             ASSERT_EQ(game->CurrentWordText(), word);

@@ -23,6 +23,9 @@ const PhraseCase PhraseCases[] = {
     {"HitInThreeBoxes", HitPhrase('O', {1, 3, 7}, 3), "O: kratki 1, 3 i 7. Punkty: 3."},
     {"Miss", MissPhrase('Q', 3, 11), "Q: pudło. Błędy: 3 z 11."},
     {"SolvedWord", SolvedPhrase("LAMPA", 5, 2), "Hasło LAMPA odgadnięte. Punkty: 5. Poziom: 2."},
+    {"GallowsCaption", MissesPhrase(0, 11), "Błędy: 0 z 11"},
+    {"BoardWithEmptyBoxes", BoardPhrase({"A", "", "A"}, 1, 11, 2, 10),
+     "Kratki: A, pusta, A. Błędy: 1 z 11. Punkty: 2. Poziom: 10."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Game, Phrases, testing::ValuesIn(PhraseCases), CaseName());

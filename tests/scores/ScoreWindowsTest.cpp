@@ -46,8 +46,7 @@ const QByteArray Stored = TableBytes({{"A", "30"}, {"B", "20"}, {"C", "10"}});
 // Starts a game of the family from the main menu, as the player does, with that many points.
 void Play(const Family& family, int points) {
     OpenGame(family.GameDifficulty);
-    for (int i = 0; i < points; ++i)
-        family.Game->AddPoint();
+    AddPoints(family.Game, points);
 }
 
 // What the player does in the windows of one difficulty.

@@ -82,8 +82,7 @@ TEST_F(Viewer, ReadsTheFilesAgainAtEveryActivation) {
 TEST_F(Viewer, ShowsTheEntrySavedJustBeforeWithTheOthersMovedDown) {
     WriteFile("High1.txt", TableBytes({{"Ala", "30"}, {"Bartek", "20"}, {"Celina", "10"}}));
     TGameWindow* game = OpenGame(Difficulty::Easy);
-    for (int i = 0; i < 25; ++i)
-        game->AddPoint();
+    AddPoints(game, 25);
     Click(Control<TImage>(game, "Image3"));
     Click(Control<TImage>(Windows().Of(Difficulty::Easy).SaveQuestion, "Image1"));
     Type(Control<TEdit>(Windows().Of(Difficulty::Easy).NameEntry, "Edit1"), "Zdzisław Żółć");
