@@ -5,7 +5,7 @@ TAboutWindow::TAboutWindow() {
     Layout = std::make_unique<Ui_TAboutWindow>();
     Layout->setupUi(this);
     SetFrame({TFrame::Fixed, biClose | biMinimize});
-    Layout->Image3->OnClick = [this] { CloseClicked(); };
+    Layout->closeButton->OnClick = [this] { CloseClicked(); };
 }
 
 TAboutWindow::~TAboutWindow() = default;

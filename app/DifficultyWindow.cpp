@@ -5,10 +5,10 @@ TDifficultyWindow::TDifficultyWindow() {
     Layout = std::make_unique<Ui_TDifficultyWindow>();
     Layout->setupUi(this);
     SetFrame({TFrame::Sizeable, biNone});
-    Layout->Image2->OnClick = [this] { EasyClicked(); };
-    Layout->Image3->OnClick = [this] { MediumClicked(); };
-    Layout->Image4->OnClick = [this] { HardClicked(); };
-    Layout->Image5->OnClick = [this] { BackClicked(); };
+    Layout->easyButton->OnClick = [this] { EasyClicked(); };
+    Layout->mediumButton->OnClick = [this] { MediumClicked(); };
+    Layout->hardButton->OnClick = [this] { HardClicked(); };
+    Layout->backButton->OnClick = [this] { BackClicked(); };
 }
 
 TDifficultyWindow::~TDifficultyWindow() = default;

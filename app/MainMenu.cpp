@@ -5,10 +5,10 @@ TMainMenu::TMainMenu() {
     Layout = std::make_unique<Ui_TMainMenu>();
     Layout->setupUi(this);
     SetFrame({TFrame::FitContent, biClose | biMinimize});
-    Layout->Image2->OnClick = [this] { NewGameClicked(); };
-    Layout->Image6->OnClick = [this] { HighScoresClicked(); };
-    Layout->Image4->OnClick = [this] { AboutClicked(); };
-    Layout->Image5->OnClick = [this] { ExitClicked(); };
+    Layout->newGameButton->OnClick = [this] { NewGameClicked(); };
+    Layout->highScoresButton->OnClick = [this] { HighScoresClicked(); };
+    Layout->aboutButton->OnClick = [this] { AboutClicked(); };
+    Layout->exitButton->OnClick = [this] { ExitClicked(); };
 }
 
 TMainMenu::~TMainMenu() = default;

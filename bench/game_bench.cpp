@@ -93,7 +93,7 @@ BENCHMARK(KeyHit)->Repetitions(5)->ReportAggregatesOnly(true);
 void KeyMiss(benchmark::State& state) {
     TGameWindow* game = FreshGame();
     for (auto _ : state) {
-        if (!game->findChild<TImage*>("nuzkaP")->isHidden())
+        if (!game->findChild<TImage*>("rightLeg")->isHidden())
             BetweenKeys(state, [game] { game->ClearBoard(); });
         Press(game, 'q');
     }

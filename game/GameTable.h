@@ -15,7 +15,7 @@ struct GameTableRow {
     bool LastBoxReadOnly;
     unsigned GameIcons;
     // The gallows\' last piece stands this far right of its place in the layout.
-    int NuzkaPShift;
+    int RightLegShift;
 
     // Whole-word guess dialog; 0 places no limit on the typed word.
     int GuessMaxLength;

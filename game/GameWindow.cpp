@@ -24,7 +24,7 @@ TGameWindow::TGameWindow(Difficulty difficulty) : Row(RowOf(difficulty)), Model(
     const int boxCount = WordLength(difficulty);
     for (int number = 1; number <= boxCount; ++number) {
         auto* box = new TShownEdit(this);
-        box->setObjectName(QStringLiteral("Edit%1").arg(number));
+        box->setObjectName(QStringLiteral("box%1").arg(number));
         // A screen reader reads the box by its place in the word and its letter as the value.
         box->setAccessibleName(QStringLiteral("Kratka %1").arg(number));
         box->setGeometry(Row.BoxLeft[number - 1], BoxTop, BoxWidth, BoxHeight);
@@ -44,14 +44,14 @@ TGameWindow::TGameWindow(Difficulty difficulty) : Row(RowOf(difficulty)), Model(
         box->setReadOnly(number < boxCount || Row.LastBoxReadOnly);
         Boxes.push_back(box);
     }
-    Scaffold = {Layout->nogaP, Layout->nogaL,  Layout->slup_pionowy, Layout->slup_poziomy,
-                Layout->lina,  Layout->glowa,  Layout->tuluw,        Layout->rekaL,
-                Layout->rekaP, Layout->nuzkaL, Layout->nuzkaP};
-    Layout->nuzkaP->move(Layout->nuzkaP->pos() + QPoint(Row.NuzkaPShift, 0));
+    Scaffold = {Layout->baseRight, Layout->baseLeft, Layout->post,    Layout->beam,
+                Layout->rope,      Layout->head,     Layout->body,    Layout->leftArm,
+                Layout->rightArm,  Layout->leftLeg,  Layout->rightLeg};
+    Layout->rightLeg->move(Layout->rightLeg->pos() + QPoint(Row.RightLegShift, 0));
     Render();
-    Layout->Image1->OnClick = [this] { KnowTheWordClicked(); };
-    Layout->Image2->OnClick = [this] { BackClicked(); };
-    Layout->Image3->OnClick = [this] { MainMenuClicked(); };
+    Layout->knowTheWordButton->OnClick = [this] { KnowTheWordClicked(); };
+    Layout->backButton->OnClick = [this] { BackClicked(); };
+    Layout->mainMenuButton->OnClick = [this] { MainMenuClicked(); };
     SetFrame({TFrame::FitContent, Row.GameIcons});
 }
 
@@ -142,13 +142,13 @@ void TGameWindow::Render() {
         if (Box(number)->text() != text)
             Box(number)->setText(text);
     }
-    Layout->Label4->setText(IntToStr(state.Points));
-    Layout->Label8->setText(IntToStr(state.Level));
+    Layout->pointsLabel->setText(IntToStr(state.Points));
+    Layout->levelLabel->setText(IntToStr(state.Level));
     // A reader cannot see the drawing; the caption above it tells how far it has grown, and a
     // change is announced as it happens.
     const QString misses = MissesPhrase(state.Misses, ScaffoldPieces);
-    if (Layout->Label2->accessibleDescription() != misses)
-        Layout->Label2->setAccessibleDescription(misses);
+    if (Layout->gallowsLabel->accessibleDescription() != misses)
+        Layout->gallowsLabel->setAccessibleDescription(misses);
     TellBoard();
 }
 

@@ -7,10 +7,10 @@ TLostWindow::TLostWindow(Difficulty difficulty) : Row(RowOf(difficulty)) {
     Layout = std::make_unique<Ui_TLostWindow>();
     Layout->setupUi(this);
     setWindowTitle(QString::fromUtf8(Row.LostCaption));
-    Layout->Image1->move(Layout->Image1->pos() + QPoint(Row.BannerShift, 0));
-    Layout->Image2->OnClick = [this] { TryAgainClicked(); };
-    Layout->Image3->OnClick = [this] { MainMenuClicked(); };
-    Layout->Image4->OnClick = [this] { SaveScoreClicked(); };
+    Layout->lostBanner->move(Layout->lostBanner->pos() + QPoint(Row.BannerShift, 0));
+    Layout->tryAgainButton->OnClick = [this] { TryAgainClicked(); };
+    Layout->mainMenuButton->OnClick = [this] { MainMenuClicked(); };
+    Layout->saveScoreButton->OnClick = [this] { SaveScoreClicked(); };
     SetFrame({TFrame::FitContent, biClose | biMinimize});
 }
 

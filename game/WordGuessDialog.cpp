@@ -10,9 +10,9 @@ TWordGuessDialog::TWordGuessDialog(Difficulty difficulty) : Row(RowOf(difficulty
     Layout = std::make_unique<Ui_TWordGuessDialog>();
     Layout->setupUi(this);
     if (Row.GuessMaxLength > 0)
-        Layout->Edit1->setMaxLength(Row.GuessMaxLength);
-    Layout->Image1->OnClick = [this] { KnowTheWordClicked(); };
-    Layout->Image2->OnClick = [this] { BackClicked(); };
+        Layout->wordEdit->setMaxLength(Row.GuessMaxLength);
+    Layout->okButton->OnClick = [this] { KnowTheWordClicked(); };
+    Layout->cancelButton->OnClick = [this] { BackClicked(); };
     SetFrame({TFrame::Fixed, Row.GuessIcons});
 }
 
@@ -24,21 +24,21 @@ void TWordGuessDialog::SetGame(TGameWindow* game) {
 }
 
 void TWordGuessDialog::FormActivate() {
-    Layout->Edit1->setFocus();
+    Layout->wordEdit->setFocus();
 }
 
 void TWordGuessDialog::KnowTheWordClicked() {
     // A right word fills the board and completes it before the player hears so, as the last
     // letter of a word would.
-    if (Game->GuessWord(Layout->Edit1->text()))
+    if (Game->GuessWord(Layout->wordEdit->text()))
         Application->ShowMessage(QStringLiteral("Bardzo dobrze! Odgadłeś hasło"));
     else
         Application->ShowMessage(QStringLiteral("Niestety. To nie jest poprawne hasło"));
-    Layout->Edit1->clear();
+    Layout->wordEdit->clear();
     Close();
 }
 
 void TWordGuessDialog::BackClicked() {
-    Layout->Edit1->clear();
+    Layout->wordEdit->clear();
     Close();
 }

@@ -12,15 +12,17 @@ TCongratulationsWindow::TCongratulationsWindow(Difficulty difficulty) : GameDiff
     Layout->setupUi(this);
     const TScoreWindowsRow& row = ScoreWindows(difficulty);
     SetFrame(row.CongratulationsFrame);
-    Layout->Image2->move(Layout->Image2->pos() + QPoint(row.BannerShift, 0));
-    QWidget* const lowered[] = {Layout->Image1, Layout->Image3, Layout->Label1, Layout->Edit1};
+    Layout->congratulationsBanner->move(Layout->congratulationsBanner->pos() +
+                                        QPoint(row.BannerShift, 0));
+    QWidget* const lowered[] = {Layout->finishedBanner, Layout->difficultyPicture,
+                                Layout->promptLabel, Layout->nameEdit};
     for (QWidget* control : lowered)
         control->move(control->pos() + QPoint(0, row.Lowered));
-    Layout->Image3->setPicture(QString::fromUtf8(row.DifficultyPicture));
-    Layout->Image3->setAccessibleName(QString::fromUtf8(row.DifficultyLabel));
-    Layout->Image3->resize(row.DifficultyPictureSize);
-    LimitToNameField(Layout->Edit1);
-    Layout->Image4->OnClick = [this] { OkClicked(); };
+    Layout->difficultyPicture->setPicture(QString::fromUtf8(row.DifficultyPicture));
+    Layout->difficultyPicture->setAccessibleName(QString::fromUtf8(row.DifficultyLabel));
+    Layout->difficultyPicture->resize(row.DifficultyPictureSize);
+    LimitToNameField(Layout->nameEdit);
+    Layout->okButton->OnClick = [this] { OkClicked(); };
 }
 
 TCongratulationsWindow::~TCongratulationsWindow() = default;
@@ -28,14 +30,14 @@ TCongratulationsWindow::~TCongratulationsWindow() = default;
 // The window goes once its score is saved: left standing, it would wait behind the main menu
 // for a game that has ended.
 void TCongratulationsWindow::OkClicked() {
-    if (!SaveAndTell(this, GameDifficulty, Layout->Edit1->text()))
+    if (!SaveAndTell(this, GameDifficulty, Layout->nameEdit->text()))
         return;
     Hide();
     emit GameFinished();
 }
 
 void TCongratulationsWindow::FormActivate() {
-    Layout->Edit1->setFocus();
+    Layout->nameEdit->setFocus();
 }
 
 // The banners say it in pictures; a reader hears them once, as the window opens, and not again

@@ -22,12 +22,12 @@ THighScoreWindow::THighScoreWindow() {
     Layout = std::make_unique<Ui_THighScoreWindow>();
     Layout->setupUi(this);
     SetFrame({TFrame::Fixed, biClose | biMinimize});
-    NameLabels = {{{Layout->Label4, Layout->Label10, Layout->Label16},
-                   {Layout->Label6, Layout->Label12, Layout->Label18},
-                   {Layout->Label8, Layout->Label14, Layout->Label20}}};
-    ScoreLabels = {{{Layout->Label5, Layout->Label11, Layout->Label17},
-                    {Layout->Label7, Layout->Label13, Layout->Label19},
-                    {Layout->Label9, Layout->Label15, Layout->Label21}}};
+    NameLabels = {{{Layout->easyName1, Layout->easyName2, Layout->easyName3},
+                   {Layout->mediumName1, Layout->mediumName2, Layout->mediumName3},
+                   {Layout->hardName1, Layout->hardName2, Layout->hardName3}}};
+    ScoreLabels = {{{Layout->easyScore1, Layout->easyScore2, Layout->easyScore3},
+                    {Layout->mediumScore1, Layout->mediumScore2, Layout->mediumScore3},
+                    {Layout->hardScore1, Layout->hardScore2, Layout->hardScore3}}};
     // A name of thirty wide letters is wider than the room before its score; it is cut at the
     // score column rather than written over the score and the next column. The whole name
     // stays the label's text and shows as its hint.
@@ -42,7 +42,7 @@ THighScoreWindow::THighScoreWindow() {
             ScoreLabels[column][place]->setAccessibleDescription(where +
                                                                  QStringLiteral(", punkty"));
         }
-    Layout->Image5->OnClick = [this] { BackClicked(); };
+    Layout->backButton->OnClick = [this] { BackClicked(); };
 }
 
 THighScoreWindow::~THighScoreWindow() = default;

@@ -8,9 +8,9 @@ TNameEntryWindow::TNameEntryWindow(Difficulty difficulty) : GameDifficulty(diffi
     Layout = std::make_unique<Ui_TNameEntryWindow>();
     Layout->setupUi(this);
     SetFrame({TFrame::Fixed, biClose | biMinimize});
-    LimitToNameField(Layout->Edit1);
-    Layout->Image1->OnClick = [this] { OkClicked(); };
-    Layout->Image2->OnClick = [this] { CancelClicked(); };
+    LimitToNameField(Layout->nameEdit);
+    Layout->okButton->OnClick = [this] { OkClicked(); };
+    Layout->cancelButton->OnClick = [this] { CancelClicked(); };
 }
 
 TNameEntryWindow::~TNameEntryWindow() = default;
@@ -18,7 +18,7 @@ TNameEntryWindow::~TNameEntryWindow() = default;
 // A failed save returns or raises before the window is left, so the player keeps the name and
 // may try again.
 void TNameEntryWindow::OkClicked() {
-    if (!SaveAndTell(this, GameDifficulty, Layout->Edit1->text()))
+    if (!SaveAndTell(this, GameDifficulty, Layout->nameEdit->text()))
         return;
     CancelClicked();
 }
@@ -31,5 +31,5 @@ void TNameEntryWindow::CancelClicked() {
 // The name box is the window's only control that takes keys; whatever was clicked last, typing
 // goes there.
 void TNameEntryWindow::FormActivate() {
-    Layout->Edit1->setFocus();
+    Layout->nameEdit->setFocus();
 }

@@ -5,8 +5,8 @@ TSaveQuestionWindow::TSaveQuestionWindow() {
     Layout = std::make_unique<Ui_TSaveQuestionWindow>();
     Layout->setupUi(this);
     SetFrame({TFrame::Fixed, biClose | biMinimize});
-    Layout->Image1->OnClick = [this] { YesClicked(); };
-    Layout->Image2->OnClick = [this] { NoClicked(); };
+    Layout->yesButton->OnClick = [this] { YesClicked(); };
+    Layout->noButton->OnClick = [this] { NoClicked(); };
 }
 
 TSaveQuestionWindow::~TSaveQuestionWindow() = default;

@@ -50,18 +50,19 @@ TEST_F(Accessibility, BoxesPointsAndLevelAreReadable) {
             EXPECT_EQ(box->text(QAccessible::Value), "A");
         }
         QAccessibleInterface* points =
-            QAccessible::queryAccessibleInterface(Control<QLabel>(game, "Label4"));
+            QAccessible::queryAccessibleInterface(Control<QLabel>(game, "pointsLabel"));
         EXPECT_EQ(points->text(QAccessible::Name), "0");
         EXPECT_EQ(points->text(QAccessible::Description), "Punkty");
         QAccessibleInterface* level =
-            QAccessible::queryAccessibleInterface(Control<QLabel>(game, "Label8"));
+            QAccessible::queryAccessibleInterface(Control<QLabel>(game, "levelLabel"));
         EXPECT_EQ(level->text(QAccessible::Description), "Poziom");
     }
 }
 
 TEST_F(Accessibility, AboutLogoKeepsItsHint) {
-    EXPECT_EQ(Control<TImage>(Windows().About, "Image2")->toolTip(), "Logo naszej Firmy");
-    EXPECT_EQ(Control<TImage>(Windows().About, "Image2")->accessibleName(), "Logo naszej Firmy");
+    EXPECT_EQ(Control<TImage>(Windows().About, "logoPicture")->toolTip(), "Logo naszej Firmy");
+    EXPECT_EQ(Control<TImage>(Windows().About, "logoPicture")->accessibleName(),
+              "Logo naszej Firmy");
 }
 
 namespace {
@@ -103,7 +104,8 @@ TEST_F(Accessibility, CommandsArePushButtonsAndOtherPicturesArePictures) {
 }
 
 TEST_F(Accessibility, PressActionRunsTheCommandWithoutMovingTheFocus) {
-    QAccessibleInterface* newGame = Accessible(Control<TImage>(Windows().MainMenu, "Image2"));
+    QAccessibleInterface* newGame =
+        Accessible(Control<TImage>(Windows().MainMenu, "newGameButton"));
     newGame->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     // The reader's request returns first: a command that opens a modal message must not keep
     // the reader waiting for an answer until the message is closed.
@@ -117,11 +119,11 @@ TEST_F(Accessibility, PressActionRunsTheCommandWithoutMovingTheFocus) {
 
 // A reader holding on to a window that has gone cannot run its commands.
 TEST_F(Accessibility, HiddenCommandCannotBePressed) {
-    Accessible(Control<TImage>(Windows().DifficultyChoice, "Image5"))
+    Accessible(Control<TImage>(Windows().DifficultyChoice, "backButton"))
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
     // A press that is going to run shows the button down at once.
-    EXPECT_FALSE(Control<TImage>(Windows().DifficultyChoice, "Image5")->isDown());
+    EXPECT_FALSE(Control<TImage>(Windows().DifficultyChoice, "backButton")->isDown());
     QCoreApplication::processEvents();
     EXPECT_EQ(VisibleCaptions(), QStringList{"Quellow"});
 }
@@ -145,7 +147,7 @@ TEST_F(Accessibility, OnlyAPressAndReleaseOnThePictureClick) {
     };
     for (const Case& c : cases) {
         Windows().MainMenu->Show();
-        TImage* newGame = Control<TImage>(Windows().MainMenu, "Image2");
+        TImage* newGame = Control<TImage>(Windows().MainMenu, "newGameButton");
         if (c.PressOnPicture)
             QTest::mousePress(newGame, c.Button, {}, inside);
         else
@@ -186,7 +188,7 @@ TEST_F(Accessibility, GallowsTellsTheMissesAndClearsWithTheBoard) {
     for (TGameWindow* game : GameWindows()) {
         game->Show();
         auto misses = [game] {
-            return Accessible(Control<QLabel>(game, "Label2"))
+            return Accessible(Control<QLabel>(game, "gallowsLabel"))
                 ->text(QAccessible::Description)
                 .toStdString();
         };
@@ -197,7 +199,7 @@ TEST_F(Accessibility, GallowsTellsTheMissesAndClearsWithTheBoard) {
         }
         game->ClearBoard();
         EXPECT_EQ(misses(), "Błędy: 0 z 11");
-        EXPECT_EQ(Accessible(Control<QLabel>(game, "Label2"))->text(QAccessible::Name),
+        EXPECT_EQ(Accessible(Control<QLabel>(game, "gallowsLabel"))->text(QAccessible::Name),
                   "Poziom wradolenki :");
         game->Hide();
     }
@@ -253,20 +255,20 @@ TEST_F(Accessibility, WindowsAreFramesOrDialogsNamedByTheirCaption) {
 
 // An edit box says what to type and which prompt asks for it.
 TEST_F(Accessibility, EditBoxesAreNamedAndLabelledByTheirPrompt) {
-    const std::vector<std::pair<TForm*, QString>> boxes = {
-        {Windows().Of(Difficulty::Easy).Guess, "Hasło"},
-        {Windows().Of(Difficulty::Medium).Guess, "Hasło"},
-        {Windows().Of(Difficulty::Hard).Guess, "Hasło"},
-        {Windows().Of(Difficulty::Easy).NameEntry, "Twoje imię"},
-        {Windows().Of(Difficulty::Medium).NameEntry, "Twoje imię"},
-        {Windows().Of(Difficulty::Hard).NameEntry, "Twoje imię"},
-        {Windows().Of(Difficulty::Easy).Congratulations, "Twoje imię"},
-        {Windows().Of(Difficulty::Medium).Congratulations, "Twoje imię"},
-        {Windows().Of(Difficulty::Hard).Congratulations, "Twoje imię"},
+    const std::vector<std::tuple<TForm*, const char*, QString>> boxes = {
+        {Windows().Of(Difficulty::Easy).Guess, "wordEdit", "Hasło"},
+        {Windows().Of(Difficulty::Medium).Guess, "wordEdit", "Hasło"},
+        {Windows().Of(Difficulty::Hard).Guess, "wordEdit", "Hasło"},
+        {Windows().Of(Difficulty::Easy).NameEntry, "nameEdit", "Twoje imię"},
+        {Windows().Of(Difficulty::Medium).NameEntry, "nameEdit", "Twoje imię"},
+        {Windows().Of(Difficulty::Hard).NameEntry, "nameEdit", "Twoje imię"},
+        {Windows().Of(Difficulty::Easy).Congratulations, "nameEdit", "Twoje imię"},
+        {Windows().Of(Difficulty::Medium).Congratulations, "nameEdit", "Twoje imię"},
+        {Windows().Of(Difficulty::Hard).Congratulations, "nameEdit", "Twoje imię"},
     };
-    for (const auto& [form, name] : boxes) {
-        auto* edit = Control<TEdit>(form, "Edit1");
-        auto* prompt = Control<TLabel>(form, "Label1");
+    for (const auto& [form, editName, name] : boxes) {
+        auto* edit = Control<TEdit>(form, editName);
+        auto* prompt = Control<TLabel>(form, "promptLabel");
         QAccessibleInterface* box = Accessible(edit);
         EXPECT_EQ(box->text(QAccessible::Name), name) << form->Caption().toStdString();
         EXPECT_NE(box->editableTextInterface(), nullptr) << form->Caption().toStdString();
@@ -279,12 +281,12 @@ TEST_F(Accessibility, EditBoxesAreNamedAndLabelledByTheirPrompt) {
 // A name or a score heard alone says whose column and which place it stands in.
 TEST_F(Accessibility, EveryScoreIsTiedToItsDifficultyAndPlace) {
     const std::vector<std::tuple<TLabel*, QString>> cells = {
-        {Control<TLabel>(Windows().HighScores, "Label4"), "Łatwy, miejsce 1"},
-        {Control<TLabel>(Windows().HighScores, "Label5"), "Łatwy, miejsce 1, punkty"},
-        {Control<TLabel>(Windows().HighScores, "Label12"), "Średni, miejsce 2"},
-        {Control<TLabel>(Windows().HighScores, "Label13"), "Średni, miejsce 2, punkty"},
-        {Control<TLabel>(Windows().HighScores, "Label20"), "Trudny, miejsce 3"},
-        {Control<TLabel>(Windows().HighScores, "Label21"), "Trudny, miejsce 3, punkty"},
+        {Control<TLabel>(Windows().HighScores, "easyName1"), "Łatwy, miejsce 1"},
+        {Control<TLabel>(Windows().HighScores, "easyScore1"), "Łatwy, miejsce 1, punkty"},
+        {Control<TLabel>(Windows().HighScores, "mediumName2"), "Średni, miejsce 2"},
+        {Control<TLabel>(Windows().HighScores, "mediumScore2"), "Średni, miejsce 2, punkty"},
+        {Control<TLabel>(Windows().HighScores, "hardName3"), "Trudny, miejsce 3"},
+        {Control<TLabel>(Windows().HighScores, "hardScore3"), "Trudny, miejsce 3, punkty"},
     };
     Windows().HighScores->Show();
     for (const auto& [label, where] : cells)

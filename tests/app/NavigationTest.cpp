@@ -37,81 +37,81 @@ TEST_P(MenuNavigation, ShowsAndHidesTheRightWindows) {
 
 const Route Routes[] = {
     {"NowaGraShowsDifficulty",
-     [] { Click(Control<TImage>(Windows().MainMenu, "Image2")); },
+     [] { Click(Control<TImage>(Windows().MainMenu, "newGameButton")); },
      {"Poziom Trudnosci"},
      [] { return static_cast<TForm*>(Windows().DifficultyChoice); }},
     {"WynikiShowsViewer",
-     [] { Click(Control<TImage>(Windows().MainMenu, "Image6")); },
+     [] { Click(Control<TImage>(Windows().MainMenu, "highScoresButton")); },
      {"Wyniki"},
      [] { return static_cast<TForm*>(Windows().HighScores); }},
     {"AutorzyKeepsMainMenu",
-     [] { Click(Control<TImage>(Windows().MainMenu, "Image4")); },
+     [] { Click(Control<TImage>(Windows().MainMenu, "aboutButton")); },
      {"Quellow", "Autorzy"},
      [] { return static_cast<TForm*>(Windows().About); }},
     {"AutorzyTwiceKeepsOneAboutWindow",
      [] {
-         Click(Control<TImage>(Windows().MainMenu, "Image4"));
-         Click(Control<TImage>(Windows().MainMenu, "Image4"));
+         Click(Control<TImage>(Windows().MainMenu, "aboutButton"));
+         Click(Control<TImage>(Windows().MainMenu, "aboutButton"));
      },
      {"Quellow", "Autorzy"},
      [] { return static_cast<TForm*>(Windows().About); }},
     {"LatwyShowsEasyGame",
      [] {
-         Click(Control<TImage>(Windows().MainMenu, "Image2"));
-         Click(Control<TImage>(Windows().DifficultyChoice, "Image2"));
+         Click(Control<TImage>(Windows().MainMenu, "newGameButton"));
+         Click(Control<TImage>(Windows().DifficultyChoice, "easyButton"));
      },
      {"Nowa Gra << Łatwy >>"},
      [] { return static_cast<TForm*>(Windows().Of(Difficulty::Easy).Game); }},
     {"SredniShowsMediumGame",
      [] {
-         Click(Control<TImage>(Windows().MainMenu, "Image2"));
-         Click(Control<TImage>(Windows().DifficultyChoice, "Image3"));
+         Click(Control<TImage>(Windows().MainMenu, "newGameButton"));
+         Click(Control<TImage>(Windows().DifficultyChoice, "mediumButton"));
      },
      {"Nowa gra << Średni >>"},
      [] { return static_cast<TForm*>(Windows().Of(Difficulty::Medium).Game); }},
     {"TrudnyShowsHardGame",
      [] {
-         Click(Control<TImage>(Windows().MainMenu, "Image2"));
-         Click(Control<TImage>(Windows().DifficultyChoice, "Image4"));
+         Click(Control<TImage>(Windows().MainMenu, "newGameButton"));
+         Click(Control<TImage>(Windows().DifficultyChoice, "hardButton"));
      },
      {"Nowa gra << Trudny >>"},
      [] { return static_cast<TForm*>(Windows().Of(Difficulty::Hard).Game); }},
     {"PowrotReturnsToMainMenu",
      [] {
-         Click(Control<TImage>(Windows().MainMenu, "Image2"));
-         Click(Control<TImage>(Windows().DifficultyChoice, "Image5"));
+         Click(Control<TImage>(Windows().MainMenu, "newGameButton"));
+         Click(Control<TImage>(Windows().DifficultyChoice, "backButton"));
      },
      {"Quellow"},
      [] { return static_cast<TForm*>(Windows().MainMenu); }},
     {"SystemCloseOfDifficultyReturnsToMainMenu",
      [] {
-         Click(Control<TImage>(Windows().MainMenu, "Image2"));
+         Click(Control<TImage>(Windows().MainMenu, "newGameButton"));
          Windows().DifficultyChoice->close();
      },
      {"Quellow"},
      [] { return static_cast<TForm*>(Windows().MainMenu); }},
     {"ZamknijHidesAboutAndMainMenuBecomesActive",
      [] {
-         Click(Control<TImage>(Windows().MainMenu, "Image4"));
-         Click(Control<TImage>(Windows().About, "Image3"));
+         Click(Control<TImage>(Windows().MainMenu, "aboutButton"));
+         Click(Control<TImage>(Windows().About, "closeButton"));
      },
      {"Quellow"},
      [] { return static_cast<TForm*>(Windows().MainMenu); }},
     {"AboutCloseBoxShowsMainMenu",
      [] {
-         Click(Control<TImage>(Windows().MainMenu, "Image4"));
+         Click(Control<TImage>(Windows().MainMenu, "aboutButton"));
          Windows().About->close();
      },
      {"Quellow"},
      [] { return static_cast<TForm*>(Windows().MainMenu); }},
     {"WyjscieEndsTheProgram",
-     [] { Click(Control<TImage>(Windows().MainMenu, "Image5")); },
+     [] { Click(Control<TImage>(Windows().MainMenu, "exitButton")); },
      {},
      {},
      true},
     {"MainMenuCloseBoxEndsTheProgramEvenWithAboutOpen",
      [] {
-         Click(Control<TImage>(Windows().MainMenu, "Image4"));
+         Click(Control<TImage>(Windows().MainMenu, "aboutButton"));
          Windows().MainMenu->close();
      },
      {},
@@ -119,8 +119,8 @@ const Route Routes[] = {
      true},
     {"WyjscieWithAboutOpenEndsTheProgram",
      [] {
-         Click(Control<TImage>(Windows().MainMenu, "Image4"));
-         Click(Control<TImage>(Windows().MainMenu, "Image5"));
+         Click(Control<TImage>(Windows().MainMenu, "aboutButton"));
+         Click(Control<TImage>(Windows().MainMenu, "exitButton"));
      },
      {},
      {},

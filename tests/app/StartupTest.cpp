@@ -108,16 +108,17 @@ TEST_F(StartupTest, MainMenuFitsItsControls) {
     EXPECT_GE(Windows().MainMenu->height(), 278);
     EXPECT_LE(Windows().MainMenu->width(), 420);
     EXPECT_LE(Windows().MainMenu->height(), 290);
-    EXPECT_EQ(Control<TLabel>(Windows().MainMenu, "Label1")->text(), "Wersja : 1. 0");
-    EXPECT_TRUE(Control<TLabel>(Windows().MainMenu, "Label1")->font().bold());
+    EXPECT_EQ(Control<TLabel>(Windows().MainMenu, "versionLabel")->text(), "Wersja : 1. 0");
+    EXPECT_TRUE(Control<TLabel>(Windows().MainMenu, "versionLabel")->font().bold());
 }
 
 TEST_F(StartupTest, AboutWindowShowsLogoHintAndNoticeInsideTheWindow) {
-    EXPECT_EQ(Control<TImage>(Windows().About, "Image2")->toolTip(), "Logo naszej Firmy");
-    for (TLabel* line :
-         {Control<TLabel>(Windows().About, "Label1"), Control<TLabel>(Windows().About, "Label2"),
-          Control<TLabel>(Windows().About, "Label3"), Control<TLabel>(Windows().About, "Label4"),
-          Control<TLabel>(Windows().About, "Label5")}) {
+    EXPECT_EQ(Control<TImage>(Windows().About, "logoPicture")->toolTip(), "Logo naszej Firmy");
+    for (TLabel* line : {Control<TLabel>(Windows().About, "noticeLine1"),
+                         Control<TLabel>(Windows().About, "noticeLine2"),
+                         Control<TLabel>(Windows().About, "noticeLine3"),
+                         Control<TLabel>(Windows().About, "noticeLine4"),
+                         Control<TLabel>(Windows().About, "noticeLine5")}) {
         EXPECT_FALSE(line->text().isEmpty());
         EXPECT_LE(line->geometry().right(), Windows().About->width()) << line->text().toStdString();
     }

@@ -74,7 +74,7 @@ TEST_P(Gallows, JeszczeRazAfterALossStartsOverOnTheSameWord) {
     Type(game, "qqqqqqqqqqqq");
     ASSERT_TRUE(windows.Lost->isVisible());
 
-    Click(Control<TImage>(windows.Lost, "Image2"));
+    Click(Control<TImage>(windows.Lost, "tryAgainButton"));
     EXPECT_EQ(VisibleForms(), std::vector<TForm*>{game});
     EXPECT_EQ(Application->ActiveForm(), game);
     EXPECT_EQ(ShownPieces(game), 0);
@@ -96,7 +96,7 @@ TEST_P(Gallows, JeszczeRazAfterALossStartsOverOnTheSameWord) {
 TEST_P(Gallows, MissAfterActivationStartsTheDrawingAgain) {
     TGameWindow* game = OpenGame(GetParam());
     Type(game, "qqqqq");
-    Click(ButtonOf(game, "Image1"));
+    Click(ButtonOf(game, "knowTheWordButton"));
     QTest::mouseClick(game, Qt::LeftButton, {}, QPoint(5, 200));
     ASSERT_EQ(Application->ActiveForm(), game);
     EXPECT_EQ(ShownPieces(game), 0);
@@ -134,13 +134,14 @@ TEST_P(LostWindow, LeadsOnWithoutTouchingTheGameOrItsFiles) {
 }
 
 const LostRoute LostRoutes[] = {
-    {"JeszczeRazShowsTheGame", [](TLostWindow* lost) { return Control<TImage>(lost, "Image2"); },
+    {"JeszczeRazShowsTheGame",
+     [](TLostWindow* lost) { return Control<TImage>(lost, "tryAgainButton"); },
      [](const ExpectedWindows& w) -> TForm* { return w.Game; }},
     {"GlowneMenuShowsTheMainMenu",
-     [](TLostWindow* lost) { return Control<TImage>(lost, "Image3"); },
+     [](TLostWindow* lost) { return Control<TImage>(lost, "mainMenuButton"); },
      [](const ExpectedWindows&) -> TForm* { return Windows().MainMenu; }},
     {"ZapiszWynikShowsTheNameEntryOfTheSameDifficulty",
-     [](TLostWindow* lost) { return Control<TImage>(lost, "Image4"); },
+     [](TLostWindow* lost) { return Control<TImage>(lost, "saveScoreButton"); },
      [](const ExpectedWindows& w) { return w.NameEntry; }},
     {"CloseBoxShowsTheMainMenu", nullptr,
      [](const ExpectedWindows&) -> TForm* { return Windows().MainMenu; }},

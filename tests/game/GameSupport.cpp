@@ -46,11 +46,11 @@ const char* NameOf(Difficulty difficulty) {
 }
 
 QLabel* LevelLabel(TGameWindow* game) {
-    return Control<QLabel>(game, "Label8");
+    return Control<QLabel>(game, "levelLabel");
 }
 
 QLabel* PointsLabel(TGameWindow* game) {
-    return Control<QLabel>(game, "Label4");
+    return Control<QLabel>(game, "pointsLabel");
 }
 
 int PointsOf(TGameWindow* game) {
@@ -93,8 +93,8 @@ void StartWithWord(TGameWindow* game, int number) {
 
 std::array<TImage*, 11> ScaffoldOf(TGameWindow* game) {
     std::array<TImage*, 11> pieces{};
-    const char* names[] = {"nogaP", "nogaL", "slup_pionowy", "slup_poziomy", "lina",  "glowa",
-                           "tuluw", "rekaL", "rekaP",        "nuzkaL",       "nuzkaP"};
+    const char* names[] = {"baseRight", "baseLeft", "post",     "beam",    "rope",    "head",
+                           "body",      "leftArm",  "rightArm", "leftLeg", "rightLeg"};
     for (size_t piece = 0; piece < pieces.size(); ++piece)
         pieces[piece] = Control<TImage>(game, names[piece]);
     return pieces;
@@ -119,10 +119,10 @@ QStringList BoxTexts(TGameWindow* game) {
 }
 
 TGameWindow* OpenGame(Difficulty difficulty) {
-    Click(Control<TImage>(Windows().MainMenu, "Image2"));
-    TImage* buttons[] = {Control<TImage>(Windows().DifficultyChoice, "Image2"),
-                         Control<TImage>(Windows().DifficultyChoice, "Image3"),
-                         Control<TImage>(Windows().DifficultyChoice, "Image4")};
+    Click(Control<TImage>(Windows().MainMenu, "newGameButton"));
+    TImage* buttons[] = {Control<TImage>(Windows().DifficultyChoice, "easyButton"),
+                         Control<TImage>(Windows().DifficultyChoice, "mediumButton"),
+                         Control<TImage>(Windows().DifficultyChoice, "hardButton")};
     Click(buttons[DifficultyIndex(difficulty)]);
     return WindowsOf(difficulty).Game;
 }

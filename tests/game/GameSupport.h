@@ -40,8 +40,8 @@ inline void PrintTo(Difficulty difficulty, std::ostream* os) {
 }
 
 // A game window's controls, found by the names the layout gives them, as a player finds them by
-// sight: the level "Label8", the points "Label4", the buttons ZNAM HASŁO "Image1", POWRÓT
-// "Image2" and GŁÓWNE MENU "Image3".
+// sight: the level "levelLabel", the points "pointsLabel", the buttons ZNAM HASŁO
+// "knowTheWordButton", POWRÓT "backButton" and GŁÓWNE MENU "mainMenuButton".
 QLabel* LevelLabel(TGameWindow* game);
 QLabel* PointsLabel(TGameWindow* game);
 int PointsOf(TGameWindow* game);

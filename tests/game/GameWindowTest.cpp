@@ -53,7 +53,7 @@ TEST_P(GameWindow, BoxesAndFrameFollowTheDifficulty) {
     ASSERT_EQ(game->BoxCount(), static_cast<int>(row.BoxLeft.size()));
     for (int number = 1; number <= game->BoxCount(); ++number) {
         TEdit* box = game->Box(number);
-        EXPECT_EQ(box->objectName(), QString("Edit%1").arg(number));
+        EXPECT_EQ(box->objectName(), QString("box%1").arg(number));
         EXPECT_EQ(box->geometry(), QRect(row.BoxLeft[number - 1], 56, 24, 28));
         EXPECT_FALSE(box->isEnabled());
         EXPECT_EQ(box->isReadOnly(), number < game->BoxCount() || row.LastBoxReadOnly);
@@ -61,10 +61,10 @@ TEST_P(GameWindow, BoxesAndFrameFollowTheDifficulty) {
     }
     const std::pair<QWidget*, QPoint> placed[] = {
         {LevelLabel(game), {51, 0}},
-        {ButtonOf(game, "Image1"), {197, 104}},
+        {ButtonOf(game, "knowTheWordButton"), {197, 104}},
         {PointsLabel(game), {290, 147}},
-        {ButtonOf(game, "Image2"), {2, 304}},
-        {ButtonOf(game, "Image3"), {389, 304}},
+        {ButtonOf(game, "backButton"), {2, 304}},
+        {ButtonOf(game, "mainMenuButton"), {389, 304}},
     };
     for (const auto& [widget, at] : placed)
         EXPECT_EQ(widget->pos(), at) << widget->objectName().toStdString();
@@ -87,7 +87,7 @@ TEST_P(GameWindow, ActivationClearsTheBoardAndKeepsTheGame) {
     PlaceLevel(game, 4);
     const int points = PointsOf(game);
     ASSERT_GT(points, 0);
-    Click(ButtonOf(game, "Image1"));
+    Click(ButtonOf(game, "knowTheWordButton"));
     QTest::mouseClick(windows.Guess, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseClick(game, Qt::LeftButton, {}, QPoint(5, 200));
     EXPECT_EQ(Application->ActiveForm(), game);
@@ -108,7 +108,7 @@ TEST_P(GameWindow, ComingBackAfterPowrotContinuesTheSameWordAndLevel) {
     SolveByKeys(game); // level 5 and a new word
     const std::string next = WordOnBoard(game);
     Type(game, "q");
-    Click(ButtonOf(game, "Image2"));
+    Click(ButtonOf(game, "backButton"));
     EXPECT_EQ(VisibleForms(), std::vector<TForm*>{windows.SaveQuestion});
     EXPECT_TRUE(game->ExitsToDifficulty());
     windows.SaveQuestion->Hide();
@@ -126,14 +126,14 @@ TEST_P(GameWindow, ComingBackAfterPowrotContinuesTheSameWordAndLevel) {
 TEST_P(GameWindow, GlowneMenuKeepsTheGameOnScreenBehindTheSaveQuestion) {
     const ExpectedWindows windows = WindowsOf(GetParam());
     TGameWindow* game = OpenGame(GetParam());
-    Click(ButtonOf(game, "Image2"));
+    Click(ButtonOf(game, "backButton"));
     windows.SaveQuestion->Hide();
     OpenGame(GetParam());
     ASSERT_TRUE(game->ExitsToDifficulty());
     SolveByKeys(game);
     const int points = PointsOf(game);
     Type(game, "q");
-    Click(ButtonOf(game, "Image3"));
+    Click(ButtonOf(game, "mainMenuButton"));
     EXPECT_EQ(VisibleForms(), (std::vector<TForm*>{game, windows.SaveQuestion}));
     EXPECT_EQ(Application->ActiveForm(), windows.SaveQuestion);
     EXPECT_FALSE(game->ExitsToDifficulty());
@@ -161,7 +161,7 @@ TEST_P(GameWindow, OnlyTheEasyButtonResetsThePoints) {
     TGameWindow* game = OpenGame(GetParam());
     Type(game, QString(QChar::fromLatin1(game->CurrentWordText()[0])));
     const int points = PointsOf(game);
-    Click(ButtonOf(game, "Image3"));
+    Click(ButtonOf(game, "mainMenuButton"));
     WindowsOf(GetParam()).SaveQuestion->Hide();
     game->Hide();
     Windows().MainMenu->Show();
@@ -197,8 +197,9 @@ TEST_P(HandOff, HoldsThePointsOfTheGameJustLeft) {
 }
 
 const HandOffWay HandOffWays[] = {
-    {"GlowneMenu", [](const ExpectedWindows& w) { Click(ButtonOf(w.Game, "Image3")); }, true},
-    {"Powrot", [](const ExpectedWindows& w) { Click(ButtonOf(w.Game, "Image2")); }, false},
+    {"GlowneMenu", [](const ExpectedWindows& w) { Click(ButtonOf(w.Game, "mainMenuButton")); },
+     true},
+    {"Powrot", [](const ExpectedWindows& w) { Click(ButtonOf(w.Game, "backButton")); }, false},
     {"Loss", [](const ExpectedWindows& w) { Type(w.Game, "qqqqqqqqqqqq"); }, false},
     {"TenthLevel",
      [](const ExpectedWindows& w) {
@@ -219,7 +220,7 @@ using HandOffText = ProgramFixture;
 
 TEST_F(HandOffText, GlowneMenuBeforeAnyPointWritesZero) {
     TGameWindow* game = OpenGame(Difficulty::Hard);
-    Click(ButtonOf(game, "Image3"));
+    Click(ButtonOf(game, "mainMenuButton"));
     EXPECT_EQ(FileBytes("www.txt"), QByteArray("0a"));
 }
 
@@ -233,7 +234,7 @@ TEST_F(LostLayout, LostWindowsSitTheirBannerAndFitTheirButtons) {
     };
     for (const auto& [difficulty, row] : rows) {
         TLostWindow* lost = WindowsOf(difficulty).Lost;
-        EXPECT_EQ(Control<TImage>(lost, "Image1")->geometry(), QRect(row.first, 0, 377, 69));
+        EXPECT_EQ(Control<TImage>(lost, "lostBanner")->geometry(), QRect(row.first, 0, 377, 69));
         EXPECT_EQ(lost->Caption(), row.second);
         EXPECT_EQ(lost->size(), QSize(478, 120));
         EXPECT_FALSE(lost->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));

@@ -147,7 +147,7 @@ TEST_F(KeyHandler, LetterScoresAgainAfterActivationClearedTheBoard) {
     TGameWindow* game = OpenGame(Difficulty::Easy);
     StartWithWord(game, 3);
     Type(game, "p");
-    Click(ButtonOf(game, "Image1"));
+    Click(ButtonOf(game, "knowTheWordButton"));
     QTest::mouseClick(game, Qt::LeftButton, {}, QPoint(5, 200));
     ASSERT_EQ(BoxTexts(game), (QStringList{"", "", "", "", ""}));
     Type(game, "p");

@@ -15,9 +15,9 @@ const QString Wrong = "Niestety. To nie jest poprawne hasło";
 
 // Opens the dialog beside the game window, types the guess and clicks OK.
 void Guess(const ExpectedWindows& windows, const QString& text) {
-    Click(ButtonOf(windows.Game, "Image1"));
-    QTest::keyClicks(Control<TEdit>(windows.Guess, "Edit1"), text);
-    Click(Control<TImage>(windows.Guess, "Image1"));
+    Click(ButtonOf(windows.Game, "knowTheWordButton"));
+    QTest::keyClicks(Control<TEdit>(windows.Guess, "wordEdit"), text);
+    Click(Control<TImage>(windows.Guess, "okButton"));
 }
 
 QString LowerWord(TGameWindow* game) {
@@ -56,7 +56,7 @@ TEST_P(WholeWordPoints, CountOnlyTheEmptyBoxesAmongTheFirstFive) {
     EXPECT_EQ(Messages[0].Text, Right);
     EXPECT_EQ(Announced, QStringList{SolvedPhrase(word, c.Gain, 2)});
     EXPECT_FALSE(windows.Guess->isVisible());
-    EXPECT_TRUE(Control<TEdit>(windows.Guess, "Edit1")->text().isEmpty());
+    EXPECT_TRUE(Control<TEdit>(windows.Guess, "wordEdit")->text().isEmpty());
     EXPECT_EQ(Application->ActiveForm(), game);
 }
 
@@ -92,7 +92,7 @@ TEST_P(WholeWordRefusal, LeavesPointsLevelWordAndScaffoldAlone) {
         EXPECT_EQ(LevelLabel(game)->text(), "1");
         EXPECT_EQ(WordOnBoard(game), "SZNUR");
         EXPECT_FALSE(windows.Guess->isVisible());
-        EXPECT_TRUE(Control<TEdit>(windows.Guess, "Edit1")->text().isEmpty());
+        EXPECT_TRUE(Control<TEdit>(windows.Guess, "wordEdit")->text().isEmpty());
         // Hiding the dialog hands activation back to the game window, which clears its board.
         EXPECT_EQ(Application->ActiveForm(), game);
         EXPECT_EQ(BoxTexts(game).join(""), "");
@@ -121,13 +121,13 @@ TEST_F(WholeWordDialog, WordCompletedByKeysUnderAnOpenDialogIsNoLongerAccepted) 
     const ExpectedWindows windows = WindowsOf(Difficulty::Medium);
     TGameWindow* game = OpenGame(Difficulty::Medium);
     const QString old = LowerWord(game);
-    Click(ButtonOf(game, "Image1"));
-    QTest::keyClicks(Control<TEdit>(windows.Guess, "Edit1"), old);
+    Click(ButtonOf(game, "knowTheWordButton"));
+    QTest::keyClicks(Control<TEdit>(windows.Guess, "wordEdit"), old);
     SolveByKeys(game);
     ASSERT_EQ(LevelLabel(game)->text(), "2");
     const int points = PointsOf(game);
 
-    Click(Control<TImage>(windows.Guess, "Image1"));
+    Click(Control<TImage>(windows.Guess, "okButton"));
     ASSERT_EQ(Messages.size(), 1u);
     EXPECT_EQ(Messages[0].Text, Wrong);
     EXPECT_EQ(PointsOf(game), points);
@@ -137,10 +137,10 @@ TEST_F(WholeWordDialog, WordCompletedByKeysUnderAnOpenDialogIsNoLongerAccepted) 
 TEST_F(WholeWordDialog, OpensBesideTheGameWhichStaysUsable) {
     const ExpectedWindows windows = WindowsOf(Difficulty::Hard);
     TGameWindow* game = OpenGame(Difficulty::Hard);
-    Click(ButtonOf(game, "Image1"));
+    Click(ButtonOf(game, "knowTheWordButton"));
     EXPECT_EQ(VisibleForms(), (std::vector<TForm*>{game, windows.Guess}));
     EXPECT_EQ(Application->ActiveForm(), windows.Guess);
-    EXPECT_EQ(windows.Guess->focusWidget(), Control<TEdit>(windows.Guess, "Edit1"));
+    EXPECT_EQ(windows.Guess->focusWidget(), Control<TEdit>(windows.Guess, "wordEdit"));
     Type(game, "q");
     EXPECT_EQ(ShownPieces(game), 1);
 }
@@ -163,15 +163,15 @@ TEST_F(WholeWordDialog, RightWordOnTheTenthLevelCongratulatesBeforeThePraise) {
 TEST_F(WholeWordDialog, AnulujClearsTheTextButTheCloseBoxKeepsIt) {
     const ExpectedWindows windows = WindowsOf(Difficulty::Easy);
     TGameWindow* game = OpenGame(Difficulty::Easy);
-    Click(ButtonOf(game, "Image1"));
-    QTest::keyClicks(Control<TEdit>(windows.Guess, "Edit1"), "kot");
+    Click(ButtonOf(game, "knowTheWordButton"));
+    QTest::keyClicks(Control<TEdit>(windows.Guess, "wordEdit"), "kot");
     windows.Guess->close();
     EXPECT_FALSE(windows.Guess->isVisible());
-    Click(ButtonOf(game, "Image1"));
-    EXPECT_EQ(Control<TEdit>(windows.Guess, "Edit1")->text(), "kot");
-    Click(Control<TImage>(windows.Guess, "Image2"));
+    Click(ButtonOf(game, "knowTheWordButton"));
+    EXPECT_EQ(Control<TEdit>(windows.Guess, "wordEdit")->text(), "kot");
+    Click(Control<TImage>(windows.Guess, "cancelButton"));
     EXPECT_FALSE(windows.Guess->isVisible());
-    EXPECT_TRUE(Control<TEdit>(windows.Guess, "Edit1")->text().isEmpty());
+    EXPECT_TRUE(Control<TEdit>(windows.Guess, "wordEdit")->text().isEmpty());
     EXPECT_TRUE(Messages.empty());
     EXPECT_EQ(Application->ActiveForm(), game);
 }
@@ -180,7 +180,7 @@ TEST_F(WholeWordDialog, MediumAndHardTakeSevenCharactersEasyAnyNumber) {
     const std::pair<Difficulty, int> limits[] = {
         {Difficulty::Easy, 20}, {Difficulty::Medium, 7}, {Difficulty::Hard, 7}};
     for (const auto& [difficulty, kept] : limits) {
-        TEdit* edit = Control<TEdit>(WindowsOf(difficulty).Guess, "Edit1");
+        TEdit* edit = Control<TEdit>(WindowsOf(difficulty).Guess, "wordEdit");
         edit->clear();
         QTest::keyClicks(edit, "abcdefghijklmnopqrst");
         EXPECT_EQ(edit->text().size(), kept) << NameOf(difficulty);

@@ -52,25 +52,25 @@ void Play(const Family& family, int points) {
 // What the player does in the windows of one difficulty.
 using Step = void (*)(const Family&);
 void GlowneMenu(const Family& f) {
-    Click(Control<TImage>(f.Game, "Image3"));
+    Click(Control<TImage>(f.Game, "mainMenuButton"));
 }
 void Powrot(const Family& f) {
-    Click(Control<TImage>(f.Game, "Image2"));
+    Click(Control<TImage>(f.Game, "backButton"));
 }
 void Tak(const Family& f) {
-    Click(Control<TImage>(f.Question, "Image1"));
+    Click(Control<TImage>(f.Question, "yesButton"));
 }
 void Nie(const Family& f) {
-    Click(Control<TImage>(f.Question, "Image2"));
+    Click(Control<TImage>(f.Question, "noButton"));
 }
 void TypeName(const Family& f) {
-    Type(Control<TEdit>(f.NameEntry, "Edit1"), "Żaneta");
+    Type(Control<TEdit>(f.NameEntry, "nameEdit"), "Żaneta");
 }
 void Ok(const Family& f) {
-    Click(Control<TImage>(f.NameEntry, "Image1"));
+    Click(Control<TImage>(f.NameEntry, "okButton"));
 }
 void Anuluj(const Family& f) {
-    Click(Control<TImage>(f.NameEntry, "Image2"));
+    Click(Control<TImage>(f.NameEntry, "cancelButton"));
 }
 void CloseQuestion(const Family& f) {
     f.Question->close();
@@ -198,11 +198,11 @@ TEST_P(FailedSaves, SayWhyWriteNothingAndStay) {
     Play(family, 40);
     Powrot(family);
     Tak(family);
-    Type(Control<TEdit>(family.NameEntry, "Edit1"), "Ola");
-    ClickWhileItFails(failed, Control<TImage>(family.NameEntry, "Image1"));
+    Type(Control<TEdit>(family.NameEntry, "nameEdit"), "Ola");
+    ClickWhileItFails(failed, Control<TImage>(family.NameEntry, "okButton"));
     ExpectFailure(failed, family, Messages);
     EXPECT_EQ(VisibleCaptions(), QStringList{"Wpisywanie imienia"});
-    EXPECT_EQ(Control<TEdit>(family.NameEntry, "Edit1")->text(), "Ola");
+    EXPECT_EQ(Control<TEdit>(family.NameEntry, "nameEdit")->text(), "Ola");
 
     failed.Then(family);
     EXPECT_EQ(VisibleCaptions(), QStringList{"Poziom Trudnosci"});
@@ -234,9 +234,9 @@ TEST_F(NameEntry, TwoSavesInOneRunBothReachTheTable) {
         Play(family, points);
         GlowneMenu(family);
         Tak(family);
-        Control<TEdit>(family.NameEntry, "Edit1")->clear();
-        Type(Control<TEdit>(family.NameEntry, "Edit1"), name);
-        Click(Control<TImage>(family.NameEntry, "Image1"));
+        Control<TEdit>(family.NameEntry, "nameEdit")->clear();
+        Type(Control<TEdit>(family.NameEntry, "nameEdit"), name);
+        Click(Control<TImage>(family.NameEntry, "okButton"));
     }
     EXPECT_EQ(ReadHighScores(Difficulty::Easy),
               Table({{"Druga", "40"}, {"A", "30"}, {"Pierwsza", "25"}}));
@@ -250,7 +250,7 @@ TEST_F(NameEntry, ScoreThatDoesNotRankIsToldSo) {
     Play(family, 0);
     GlowneMenu(family);
     Tak(family);
-    Click(Control<TImage>(family.NameEntry, "Image1"));
+    Click(Control<TImage>(family.NameEntry, "okButton"));
     EXPECT_EQ(Announced.filter("Wynik"), QStringList{"Wynik nie trafił do trzech najlepszych."});
 }
 
@@ -259,13 +259,13 @@ TEST_F(NameEntry, KeepsTheTypedNameForTheNextTime) {
     Play(family, 0);
     GlowneMenu(family);
     Tak(family);
-    Type(Control<TEdit>(family.NameEntry, "Edit1"), "Kuba");
-    Click(Control<TImage>(family.NameEntry, "Image2"));
+    Type(Control<TEdit>(family.NameEntry, "nameEdit"), "Kuba");
+    Click(Control<TImage>(family.NameEntry, "cancelButton"));
     Play(family, 0);
     GlowneMenu(family);
     Tak(family);
-    EXPECT_EQ(Control<TEdit>(family.NameEntry, "Edit1")->text(), "Kuba");
-    EXPECT_EQ(family.NameEntry->focusWidget(), Control<TEdit>(family.NameEntry, "Edit1"));
+    EXPECT_EQ(Control<TEdit>(family.NameEntry, "nameEdit")->text(), "Kuba");
+    EXPECT_EQ(family.NameEntry->focusWidget(), Control<TEdit>(family.NameEntry, "nameEdit"));
 }
 
 // Typed or pasted, a name box holds only what the score file reads back unchanged.
@@ -273,8 +273,8 @@ using NameBox = EachDifficulty;
 
 TEST_P(NameBox, TakesNoNameMarkAndAtMostThirtyCharacters) {
     const Family family = FamilyOf(GetParam());
-    for (TEdit* box : {Control<TEdit>(family.NameEntry, "Edit1"),
-                       Control<TEdit>(family.Congratulations, "Edit1")}) {
+    for (TEdit* box : {Control<TEdit>(family.NameEntry, "nameEdit"),
+                       Control<TEdit>(family.Congratulations, "nameEdit")}) {
         box->clear();
         Type(box, "Ala2Ola");
         EXPECT_EQ(box->text(), "AlaOla");
@@ -318,7 +318,7 @@ TEST_P(FailedHandOff, SaysWhyAndStaysInTheGameWithThePoints) {
     EXPECT_EQ(Messages[0].Text, "Nie udało się zapisać wyniku: przekroczony limit rozmiaru pliku");
     EXPECT_EQ(ReadFile("www.txt"), "5a");
     EXPECT_EQ(VisibleCaptions(), QStringList{family.Game->Caption()});
-    EXPECT_EQ(Control<QLabel>(family.Game, "Label4")->text(), "17");
+    EXPECT_EQ(Control<QLabel>(family.Game, "pointsLabel")->text(), "17");
     EXPECT_EQ(family.Game->Box(1)->text(), "X");
 }
 
@@ -336,7 +336,7 @@ QByteArray FinishGame(const Family& family) {
     Play(family, 35);
     PlaceLevel(family.Game, 10);
     SolveByKeys(family.Game);
-    return Control<QLabel>(family.Game, "Label4")->text().toLatin1();
+    return Control<QLabel>(family.Game, "pointsLabel")->text().toLatin1();
 }
 
 TEST_P(Congratulations, OkSavesEndsTheGameAndLeavesOnlyTheMainMenu) {
@@ -345,8 +345,8 @@ TEST_P(Congratulations, OkSavesEndsTheGameAndLeavesOnlyTheMainMenu) {
     const QByteArray points = FinishGame(family);
     ASSERT_TRUE(family.Congratulations->isVisible());
     ShowInBoxes(family.Game, {"X"});
-    Type(Control<TEdit>(family.Congratulations, "Edit1"), "Świętosław");
-    Click(Control<TImage>(family.Congratulations, "Image4"));
+    Type(Control<TEdit>(family.Congratulations, "nameEdit"), "Świętosław");
+    Click(Control<TImage>(family.Congratulations, "okButton"));
     EXPECT_EQ(ReadHighScores(family.GameDifficulty),
               Table({{ToCodePage("Świętosław"), points}, {"A", "30"}, {"B", "20"}}));
     EXPECT_EQ(VisibleCaptions(), QStringList{"Quellow"});
@@ -354,7 +354,8 @@ TEST_P(Congratulations, OkSavesEndsTheGameAndLeavesOnlyTheMainMenu) {
     EXPECT_EQ(family.Game->Box(1)->text(), "");
     EXPECT_TRUE(Messages.empty());
     // The congratulations speak for the last word; then the save says where the score went.
-    const QString difficulty = Control<TImage>(family.Congratulations, "Image3")->accessibleName();
+    const QString difficulty =
+        Control<TImage>(family.Congratulations, "difficultyPicture")->accessibleName();
     ASSERT_GE(Announced.size(), 2);
     EXPECT_EQ(Announced.mid(Announced.size() - 2),
               QStringList({"Gratulacje! Ukończyłeś grę na poziomie " + difficulty + ".",
@@ -365,8 +366,8 @@ TEST_P(Congratulations, EmptyNameIsStoredAsAnEmptyEntry) {
     const Family family = FamilyOf(GetParam());
     WriteFile(family.File, Stored);
     const QByteArray points = FinishGame(family);
-    Control<TEdit>(family.Congratulations, "Edit1")->clear();
-    Click(Control<TImage>(family.Congratulations, "Image4"));
+    Control<TEdit>(family.Congratulations, "nameEdit")->clear();
+    Click(Control<TImage>(family.Congratulations, "okButton"));
     EXPECT_EQ(ReadHighScores(family.GameDifficulty),
               Table({{"", points}, {"A", "30"}, {"B", "20"}}));
 }
@@ -393,15 +394,16 @@ TEST_F(CongratulationsLayout, ControlsStandWhereTheirDifficultyPutsThem) {
     for (const Row& row : rows) {
         const TCongratulationsWindow* window = FamilyOf(row.GameDifficulty).Congratulations;
         SCOPED_TRACE(row.Picture.toStdString());
-        EXPECT_EQ(Control<TImage>(window, "Image2")->geometry(),
+        EXPECT_EQ(Control<TImage>(window, "congratulationsBanner")->geometry(),
                   QRect(row.BannerLeft, 0, 597, 117));
-        EXPECT_EQ(Control<TImage>(window, "Image1")->geometry(),
+        EXPECT_EQ(Control<TImage>(window, "finishedBanner")->geometry(),
                   QRect(0, row.FinishedTop, 671, 79));
-        EXPECT_EQ(Control<TImage>(window, "Image3")->geometry(), row.Name);
-        EXPECT_EQ(Control<TImage>(window, "Image3")->Picture(), row.Picture);
-        EXPECT_EQ(Control<TLabel>(window, "Label1")->pos(), QPoint(256, row.PromptTop));
-        EXPECT_EQ(Control<TEdit>(window, "Edit1")->geometry(), QRect(256, row.NameBoxTop, 121, 21));
-        EXPECT_EQ(Control<TImage>(window, "Image4")->geometry(), QRect(245, 336, 142, 32));
+        EXPECT_EQ(Control<TImage>(window, "difficultyPicture")->geometry(), row.Name);
+        EXPECT_EQ(Control<TImage>(window, "difficultyPicture")->Picture(), row.Picture);
+        EXPECT_EQ(Control<TLabel>(window, "promptLabel")->pos(), QPoint(256, row.PromptTop));
+        EXPECT_EQ(Control<TEdit>(window, "nameEdit")->geometry(),
+                  QRect(256, row.NameBoxTop, 121, 21));
+        EXPECT_EQ(Control<TImage>(window, "okButton")->geometry(), QRect(245, 336, 142, 32));
     }
 }
 
@@ -414,11 +416,11 @@ TEST_P(FailedFinalSave, SaysWhyAndLeavesEverythingAsItWas) {
     const Family family = FamilyOf(difficulty);
     WriteFile(family.File, failed.Table);
     const QByteArray points = FinishGame(family);
-    Type(Control<TEdit>(family.Congratulations, "Edit1"), "Ola");
-    ClickWhileItFails(failed, Control<TImage>(family.Congratulations, "Image4"));
+    Type(Control<TEdit>(family.Congratulations, "nameEdit"), "Ola");
+    ClickWhileItFails(failed, Control<TImage>(family.Congratulations, "okButton"));
     ExpectFailure(failed, family, Messages);
     EXPECT_EQ(Sorted(VisibleCaptions()), Sorted({family.Game->Caption(), "GRATULACJE !!!"}));
-    EXPECT_EQ(Control<QLabel>(family.Game, "Label4")->text().toLatin1(), points);
+    EXPECT_EQ(Control<QLabel>(family.Game, "pointsLabel")->text().toLatin1(), points);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scores, FailedFinalSave,

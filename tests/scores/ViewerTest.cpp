@@ -10,6 +10,8 @@
 #include "toolkit/Controls.h"
 #include "toolkit/Text.h"
 
+#include <string>
+
 #include <QFile>
 
 namespace {
@@ -18,34 +20,18 @@ using Viewer = ProgramFixture;
 
 // What the viewer shows for one difficulty, place by place: name, then score.
 QStringList Column(int column) {
-    const TLabel* labels[3][6] = {
-        {Control<TLabel>(Windows().HighScores, "Label4"),
-         Control<TLabel>(Windows().HighScores, "Label5"),
-         Control<TLabel>(Windows().HighScores, "Label10"),
-         Control<TLabel>(Windows().HighScores, "Label11"),
-         Control<TLabel>(Windows().HighScores, "Label16"),
-         Control<TLabel>(Windows().HighScores, "Label17")},
-        {Control<TLabel>(Windows().HighScores, "Label6"),
-         Control<TLabel>(Windows().HighScores, "Label7"),
-         Control<TLabel>(Windows().HighScores, "Label12"),
-         Control<TLabel>(Windows().HighScores, "Label13"),
-         Control<TLabel>(Windows().HighScores, "Label18"),
-         Control<TLabel>(Windows().HighScores, "Label19")},
-        {Control<TLabel>(Windows().HighScores, "Label8"),
-         Control<TLabel>(Windows().HighScores, "Label9"),
-         Control<TLabel>(Windows().HighScores, "Label14"),
-         Control<TLabel>(Windows().HighScores, "Label15"),
-         Control<TLabel>(Windows().HighScores, "Label20"),
-         Control<TLabel>(Windows().HighScores, "Label21")},
-    };
+    const char* const columns[] = {"easy", "medium", "hard"};
     QStringList texts;
-    for (const TLabel* label : labels[column])
-        texts << label->text();
+    for (const char* place : {"1", "2", "3"})
+        for (const char* what : {"Name", "Score"}) {
+            const std::string label = std::string(columns[column]) + what + place;
+            texts << Control<TLabel>(Windows().HighScores, label.c_str())->text();
+        }
     return texts;
 }
 
 void OpenViewer() {
-    Click(Control<TImage>(Windows().MainMenu, "Image6"));
+    Click(Control<TImage>(Windows().MainMenu, "highScoresButton"));
 }
 
 // Each column shows its own file, place by place; a missing file leaves only its own column
@@ -72,7 +58,7 @@ TEST_F(Viewer, ShowsEachFileInItsOwnColumn) {
 TEST_F(Viewer, ReadsTheFilesAgainAtEveryActivation) {
     WriteFile("High2.txt", TableBytes({{"Ala", "3"}, {"Bea", "2"}, {"Cyl", "1"}}));
     OpenViewer();
-    Click(Control<TImage>(Windows().HighScores, "Image5"));
+    Click(Control<TImage>(Windows().HighScores, "backButton"));
     EXPECT_EQ(VisibleCaptions(), QStringList{"Quellow"});
     QFile::remove("High2.txt");
     OpenViewer();
@@ -83,10 +69,10 @@ TEST_F(Viewer, ShowsTheEntrySavedJustBeforeWithTheOthersMovedDown) {
     WriteFile("High1.txt", TableBytes({{"Ala", "30"}, {"Bartek", "20"}, {"Celina", "10"}}));
     TGameWindow* game = OpenGame(Difficulty::Easy);
     AddPoints(game, 25);
-    Click(Control<TImage>(game, "Image3"));
-    Click(Control<TImage>(Windows().Of(Difficulty::Easy).SaveQuestion, "Image1"));
-    Type(Control<TEdit>(Windows().Of(Difficulty::Easy).NameEntry, "Edit1"), "Zdzisław Żółć");
-    Click(Control<TImage>(Windows().Of(Difficulty::Easy).NameEntry, "Image1"));
+    Click(Control<TImage>(game, "mainMenuButton"));
+    Click(Control<TImage>(Windows().Of(Difficulty::Easy).SaveQuestion, "yesButton"));
+    Type(Control<TEdit>(Windows().Of(Difficulty::Easy).NameEntry, "nameEdit"), "Zdzisław Żółć");
+    Click(Control<TImage>(Windows().Of(Difficulty::Easy).NameEntry, "okButton"));
     OpenViewer();
     EXPECT_EQ(Column(0), QStringList({"Ala", "30", "Zdzisław Żółć", "25", "Bartek", "20"}));
 }
@@ -104,20 +90,20 @@ TEST_F(Viewer, ShowsFullWidthEntriesWholeAndThePlacesBelowRight) {
 TEST_F(Viewer, LongNameStaysClearOfItsScore) {
     WriteFile("High1.txt", TableBytes({{QByteArray(30, 'W'), "100"}, {"B", "9"}, {"C", "8"}}));
     OpenViewer();
-    EXPECT_LE(Control<TLabel>(Windows().HighScores, "Label4")->geometry().right(),
-              Control<TLabel>(Windows().HighScores, "Label5")->x());
-    EXPECT_EQ(Control<TLabel>(Windows().HighScores, "Label4")->toolTip(), QString(30, u'W'));
+    EXPECT_LE(Control<TLabel>(Windows().HighScores, "easyName1")->geometry().right(),
+              Control<TLabel>(Windows().HighScores, "easyScore1")->x());
+    EXPECT_EQ(Control<TLabel>(Windows().HighScores, "easyName1")->toolTip(), QString(30, u'W'));
 }
 
 TEST_F(Viewer, LeavesOutLineFeedsOfDamagedNames) {
     WriteFile("High1.txt", TableBytes({{"Al\na\n", "1"}, {"B", "1"}, {"C", "1"}}));
     OpenViewer();
-    EXPECT_EQ(Control<TLabel>(Windows().HighScores, "Label4")->text(), "Ala");
+    EXPECT_EQ(Control<TLabel>(Windows().HighScores, "easyName1")->text(), "Ala");
 }
 
 TEST_F(Viewer, PowrotAndCloseBoxBothReturnToTheMainMenu) {
     for (const auto& leave :
-         {std::function<void()>([] { Click(Control<TImage>(Windows().HighScores, "Image5")); }),
+         {std::function<void()>([] { Click(Control<TImage>(Windows().HighScores, "backButton")); }),
           std::function<void()>([] { Windows().HighScores->close(); })}) {
         OpenViewer();
         leave();

@@ -22,7 +22,8 @@ TEST_F(ScaledDisplay, PicturesAreTheDoubleSizeDrawings) {
 }
 
 TEST_F(ScaledDisplay, MainMenuKeepsItsDesignedLayout) {
-    EXPECT_EQ(Control<TImage>(Windows().MainMenu, "Image2")->geometry(), QRect(128, 80, 142, 32));
+    EXPECT_EQ(Control<TImage>(Windows().MainMenu, "newGameButton")->geometry(),
+              QRect(128, 80, 142, 32));
     EXPECT_GE(Windows().MainMenu->width(), 405);
     EXPECT_LE(Windows().MainMenu->width(), 420);
     // What the window shows is drawn at the screen's resolution.
