@@ -101,15 +101,23 @@ TEST_F(ScoreFolder, SecondCopyInTheSameFolderIsRefused) {
 
 // A folder that takes no new files has no room for the lock file, but its tables may still be
 // written where they stand; two copies there would cross their saves all the same.
-TEST_F(ScoreFolder, SecondCopyInAReadOnlyFolderWithATableIsRefused) {
-    if (RunningAsSuperuser())
-        GTEST_SKIP() << "the superuser writes into read-only directories";
+class SecondCopyWhereNoFileCanBeMade : public ScoreFolder,
+                                       public testing::WithParamInterface<RefusedFolder::Kind> {};
+
+TEST_P(SecondCopyWhereNoFileCanBeMade, IsRefused) {
     PutTable(Started);
-    ASSERT_TRUE(QFile::setPermissions(Started, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const RefusedFolder folder(GetParam());
+    if (!folder.Unavailable().empty())
+        GTEST_SKIP() << folder.Unavailable();
     ExpectSecondCopyRefused(Messages, Started);
-    QFile::setPermissions(Started,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
+
+INSTANTIATE_TEST_SUITE_P(ScoreFolder, SecondCopyWhereNoFileCanBeMade,
+                         testing::Values(RefusedFolder::NotWritable, RefusedFolder::Immutable),
+                         [](const testing::TestParamInfo<RefusedFolder::Kind>& info) {
+                             return info.param == RefusedFolder::NotWritable ? "ReadOnly"
+                                                                             : "Immutable";
+                         });
 
 TEST_F(ScoreFolder, CopiesInDifferentFoldersRunFreely) {
     const std::unique_ptr<ScoreFolderLock> first = OpenScoreFolder();

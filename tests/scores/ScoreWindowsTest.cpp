@@ -379,6 +379,16 @@ TEST_P(FailedHandOff, SaysWhyAndStoresNoOtherGamesPoints) {
     }
     EXPECT_EQ(ReadFile(family.File), Stored);
     EXPECT_EQ(Sorted(VisibleCaptions()), leave.Shown(family));
+    if (leave.ThenSave)
+        return;
+    // Once the disk takes the points again, the same way out saves them.
+    leave.Command(family);
+    Tak(family);
+    TypeName(family);
+    Ok(family);
+    EXPECT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(ReadHighScores(difficulty),
+              Table({{"A", "30"}, {"B", "20"}, {ToCodePage("Żaneta"), "17"}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
