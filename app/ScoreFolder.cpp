@@ -3,16 +3,18 @@
 #include "common/Difficulty.h"
 #include "scores/ScoreFiles.h"
 #include "toolkit/Application.h"
-#include "toolkit/Text.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include <csignal>
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -47,10 +49,19 @@ bool HoldsHighScores(const QDir& folder) {
     return false;
 }
 
-// Empty when the folder exists or was made, else why not.
+// Empty when the folder exists or was made, else why not. Each folder made on the way is the
+// player's alone, as the XDG rules ask of the data folders: scores and names are nobody else's.
 QString MakeFolder(const QString& path) {
     std::error_code error;
-    std::filesystem::create_directories(QFile::encodeName(path).constData(), error);
+    std::filesystem::path made;
+    for (const std::filesystem::path& part :
+         std::filesystem::path(QFile::encodeName(path).constData())) {
+        made /= part;
+        if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) {
+            error = std::error_code(errno, std::generic_category());
+            break;
+        }
+    }
     if (!error && !QFileInfo(path).isDir())
         error = std::make_error_code(std::errc::not_a_directory);
     return error ? QString::fromLocal8Bit(error.message().c_str()) : QString();
@@ -129,33 +140,48 @@ QString PlayerScoreFolder() {
     return home.isEmpty() ? QString() : home + QStringLiteral("/.local/share/wradolenka");
 }
 
-std::unique_ptr<QLockFile> OpenScoreFolder() {
-    // A limit on file size is a full disk to the player: the save reports it, rather than the
-    // signal ending the game in the middle of it.
-    std::signal(SIGXFSZ, SIG_IGN);
-    if (!CodePageAvailable()) {
-        Application->ShowMessage(QStringLiteral(
-            "Brak konwertera znaków Windows-1250: polskie litery imion w wynikach zostałyby "
-            "utracone. Gra nie może zostać uruchomiona."));
-        return nullptr;
+ScoreFolderLock::ScoreFolderLock(const QString& folder)
+    : File(QDir(folder).absoluteFilePath(QStringLiteral(".wradolenka.lock"))) {
+    // The kernel lets go of the folder with the copy that held it, however that copy ended.
+    Folder = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (Folder >= 0) {
+        FolderHeld = ::flock(Folder, LOCK_EX | LOCK_NB) == 0;
+        OtherCopy = !FolderHeld && errno == EWOULDBLOCK;
     }
+    if (OtherCopy)
+        return;
+    // Only the lock of a copy that has ended is taken over, however long a game lasts.
+    File.setStaleLockTime(0);
+    OtherCopy = !File.tryLock() && File.error() == QLockFile::LockFailedError;
+}
+
+ScoreFolderLock::~ScoreFolderLock() {
+    if (Folder >= 0)
+        ::close(Folder);
+}
+
+std::unique_ptr<ScoreFolderLock> OpenScoreFolder() {
     // A folder that already holds a table was chosen by whoever started the game there.
     const bool playersOwn = !HoldsHighScores(QDir::current());
     if (playersOwn && !EnterPlayerScoreFolder())
         return nullptr;
-    auto lock = std::make_unique<QLockFile>(
-        QDir::current().absoluteFilePath(QStringLiteral(".wradolenka.lock")));
-    // Only the lock of a copy that has ended is taken over, however long a game lasts.
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock() && lock->error() == QLockFile::LockFailedError) {
+    auto lock = std::make_unique<ScoreFolderLock>(QDir::currentPath());
+    if (lock->HeldByAnother()) {
         Application->ShowMessage(
             QStringLiteral("Gra Wradolenka jest już uruchomiona w tym folderze."));
         return nullptr;
     }
+    // A folder that takes no new files may still hold tables a save rewrites where they stand;
+    // without a hold on the folder, two copies would cross their points there.
+    if (!playersOwn && !lock->Held()) {
+        Application->ShowMessage(QStringLiteral("Nie można zająć folderu z wynikami ") +
+                                 Quoted(QDir::currentPath()) +
+                                 QStringLiteral(" na wyłączność tej kopii gry."));
+        return nullptr;
+    }
     if (!playersOwn)
-        // A folder that takes no lock takes no scores either: nothing there can be lost.
         return lock;
-    if (!lock->isLocked()) {
+    if (!lock->FileHeld()) {
         Application->ShowMessage(QStringLiteral("Nie można zapisywać w folderze na wyniki ") +
                                  Quoted(QDir::currentPath()) + QStringLiteral("."));
         return nullptr;

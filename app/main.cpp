@@ -2,12 +2,14 @@
 #include "app/ScoreFolder.h"
 #include "app/Startup.h"
 #include "toolkit/Application.h"
+#include "toolkit/Text.h"
 
 #include <QApplication>
 #include <QStringList>
 
 #include <fontconfig/fontconfig.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -45,6 +47,20 @@ void ReportStartupFailure(QtMsgType type, const QMessageLogContext&, const QStri
     _exit(1);
 }
 
+// What the scores need of the system before any is read or written; false after telling the
+// player why the game cannot run.
+bool ReadyForScores() {
+    // A limit on file size is a full disk to the player: the save reports it, rather than the
+    // signal ending the game in the middle of it.
+    std::signal(SIGXFSZ, SIG_IGN);
+    if (CodePageAvailable())
+        return true;
+    Application->ShowMessage(QStringLiteral(
+        "Brak konwertera znaków Windows-1250: polskie litery imion w wynikach zostałyby "
+        "utracone. Gra nie może zostać uruchomiona."));
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -64,7 +80,9 @@ int main(int argc, char** argv) {
     TApplication application;
     try {
         StartProgram(application);
-        const std::unique_ptr<QLockFile> scoreFolderLock = OpenScoreFolder();
+        if (!ReadyForScores())
+            return 1;
+        const std::unique_ptr<ScoreFolderLock> scoreFolderLock = OpenScoreFolder();
         if (!scoreFolderLock)
             return 1;
         return Application->Run();

@@ -149,7 +149,8 @@ public:
                QStringLiteral(".lock")) {
         // Only a lock whose owner has ended is stale, however long a save takes.
         Lock.setStaleLockTime(0);
-        // A folder that takes no new files takes no lock either, and no other copy's lock.
+        // A folder that takes no new files takes no lock either, and no other copy's lock; the
+        // running copy's hold on the folder keeps other copies of the game from its tables.
         if (!Lock.tryLock(2000) && Lock.error() == QLockFile::LockFailedError)
             Fail(QStringLiteral("plik wyników zapisuje właśnie inna kopia gry"));
     }
@@ -160,8 +161,20 @@ private:
 
 } // namespace
 
+namespace {
+
+// The hand-off file that a failed hand-off left holding another game's points, or whatever part
+// of this game's it took; empty while every hand-off has gone through. It is known by its full
+// name, as the working folder is the one the saves read from.
+QString StaleHandOff;
+
+} // namespace
+
 void WriteHandOff(const QByteArray& pointsText) {
+    const QString name = QFileInfo(HandOffFileName).absoluteFilePath();
+    StaleHandOff = name;
     ReplaceFile(HandOffFileName, HandOffBytes(pointsText));
+    StaleHandOff.clear();
 }
 
 QByteArray ReadHandOff() {
@@ -184,6 +197,10 @@ void WriteHighScores(Difficulty difficulty, const ScoreTable& entries) {
 
 int SaveScore(Difficulty difficulty, const QString& typedName) {
     const QString name = QString::fromLatin1(HighScoreFileName(difficulty));
+    // The points of a game whose hand-off failed are not in the file; whatever it holds belongs
+    // to another game, and is not stored under this player's name.
+    if (!StaleHandOff.isEmpty() && StaleHandOff == QFileInfo(HandOffFileName).absoluteFilePath())
+        Fail(QStringLiteral("punkty tej gry nie zostały przekazane do zapisu"));
     const TableLock lock(name);
     const QByteArray handOff = ReadHandOff();
     // A missing table reads as empty fields, whose conversion fails before anything is written.

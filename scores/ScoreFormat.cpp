@@ -3,6 +3,8 @@
 #include "toolkit/Runtime.h"
 #include "toolkit/Text.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int FillerLength = 7012;
@@ -44,7 +46,17 @@ int ScoreValue(const QByteArray& scoreText) {
 const qsizetype HighScoreReadLength = 3 * (FillerLength + MaxNameLength + 1 + MaxScoreLength + 1);
 
 QByteArray ParseHandOff(const QByteArray& bytes) {
-    return Reader(bytes).Field(ScoreMark, MaxScoreLength, MaxScoreLength);
+    QByteArray digits = Reader(bytes).Field(ScoreMark, static_cast<int>(HandOffReadLength),
+                                            static_cast<int>(HandOffReadLength));
+    const bool number =
+        std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (digits.size() <= MaxScoreLength || !number)
+        return digits.first(std::min<qsizetype>(digits.size(), MaxScoreLength));
+    // Points of a thousand or more do not fit a table's three digits; they are stored as the
+    // most a table holds rather than cut to a smaller number.
+    while (digits.size() > 1 && digits.front() == '0')
+        digits.remove(0, 1);
+    return digits.size() > MaxScoreLength ? QByteArray(MaxScoreLength, '9') : digits;
 }
 
 QByteArray HandOffBytes(const QByteArray& pointsText) {

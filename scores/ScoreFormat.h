@@ -21,8 +21,10 @@ using ScoreTable = std::array<ScoreEntry, 3>;
 inline constexpr int MaxNameLength = 30;
 inline constexpr char NameMark = '2';
 
-// The most a reader ever looks at: a file's bytes beyond these can only be an old tail.
-inline constexpr qsizetype HandOffReadLength = 4;
+// The most a reader ever looks at: a file's bytes beyond these can only be an old tail. A
+// hand-off is read far enough to tell any points the game can hand over, which may run past a
+// table's three digits.
+inline constexpr qsizetype HandOffReadLength = 20;
 extern const qsizetype HighScoreReadLength;
 
 // The two formats, on bytes in memory; the files themselves are ScoreFiles' business.

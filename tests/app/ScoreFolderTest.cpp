@@ -10,6 +10,7 @@
 #include <QSysInfo>
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <functional>
@@ -76,6 +77,17 @@ protected:
 
 // Two copies in one folder would overwrite each other's hand-off and tables; the second one
 // says so and does not start.
+void ExpectSecondCopyRefused(const std::vector<ShownMessage>& messages, const QString& folder) {
+    const std::unique_ptr<ScoreFolderLock> first = OpenScoreFolder();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->Held());
+    QDir::setCurrent(folder);
+    EXPECT_EQ(OpenScoreFolder(), nullptr);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].Kind, TMessageKind::Message);
+    EXPECT_EQ(messages[0].Text, AlreadyRunning);
+}
+
 TEST_F(ScoreFolder, SecondCopyInTheSameFolderIsRefused) {
     for (const bool playersOwn : {true, false}) {
         SCOPED_TRACE(playersOwn ? "the player's folder" : "a working directory with a table");
@@ -83,25 +95,38 @@ TEST_F(ScoreFolder, SecondCopyInTheSameFolderIsRefused) {
         QDir::setCurrent(Started);
         if (!playersOwn)
             PutTable(Started);
-        const std::unique_ptr<QLockFile> first = OpenScoreFolder();
-        ASSERT_NE(first, nullptr);
-        EXPECT_TRUE(first->isLocked());
-        QDir::setCurrent(Started);
-        EXPECT_EQ(OpenScoreFolder(), nullptr);
-        ASSERT_EQ(Messages.size(), 1u);
-        EXPECT_EQ(Messages[0].Kind, TMessageKind::Message);
-        EXPECT_EQ(Messages[0].Text, AlreadyRunning);
+        ExpectSecondCopyRefused(Messages, Started);
     }
 }
 
+// A folder that takes no new files has no room for the lock file, but its tables may still be
+// written where they stand; two copies there would cross their saves all the same.
+class SecondCopyWhereNoFileCanBeMade : public ScoreFolder,
+                                       public testing::WithParamInterface<RefusedFolder::Kind> {};
+
+TEST_P(SecondCopyWhereNoFileCanBeMade, IsRefused) {
+    PutTable(Started);
+    const RefusedFolder folder(GetParam());
+    if (!folder.Unavailable().empty())
+        GTEST_SKIP() << folder.Unavailable();
+    ExpectSecondCopyRefused(Messages, Started);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScoreFolder, SecondCopyWhereNoFileCanBeMade,
+                         testing::Values(RefusedFolder::NotWritable, RefusedFolder::Immutable),
+                         [](const testing::TestParamInfo<RefusedFolder::Kind>& info) {
+                             return info.param == RefusedFolder::NotWritable ? "ReadOnly"
+                                                                             : "Immutable";
+                         });
+
 TEST_F(ScoreFolder, CopiesInDifferentFoldersRunFreely) {
-    const std::unique_ptr<QLockFile> first = OpenScoreFolder();
+    const std::unique_ptr<ScoreFolderLock> first = OpenScoreFolder();
     PutTable(Started + "/other");
     ASSERT_TRUE(QDir::setCurrent(Started + "/other"));
-    const std::unique_ptr<QLockFile> second = OpenScoreFolder();
+    const std::unique_ptr<ScoreFolderLock> second = OpenScoreFolder();
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
-    EXPECT_TRUE(second->isLocked());
+    EXPECT_TRUE(second->Held());
     EXPECT_EQ(QDir::currentPath(), Started + "/other");
     EXPECT_TRUE(Messages.empty());
 }
@@ -116,9 +141,9 @@ TEST_F(ScoreFolder, LockOfAnEndedCopyIsTakenOver) {
     QDir().mkpath(DataFolder());
     WriteFile(DataFolder() + "/.wradolenka.lock", QByteArray::number(pid) + "\nwradolenka\n" +
                                                       QSysInfo::machineHostName().toUtf8() + "\n");
-    const std::unique_ptr<QLockFile> folder = OpenScoreFolder();
+    const std::unique_ptr<ScoreFolderLock> folder = OpenScoreFolder();
     ASSERT_NE(folder, nullptr);
-    EXPECT_TRUE(folder->isLocked());
+    EXPECT_TRUE(folder->Held());
     EXPECT_TRUE(Messages.empty());
 }
 
@@ -156,10 +181,16 @@ TEST_F(ScoreFolder, FolderFollowsTheXdgRules) {
 // The first start makes the folder, puts every table in place and plays there, leaving no
 // temporary file behind.
 TEST_F(ScoreFolder, FirstStartMakesTheFolderWithTheInitialTables) {
-    const std::unique_ptr<QLockFile> folder = OpenScoreFolder();
+    const std::unique_ptr<ScoreFolderLock> folder = OpenScoreFolder();
     ASSERT_NE(folder, nullptr);
     EXPECT_TRUE(Messages.empty());
     EXPECT_EQ(QDir::currentPath(), DataFolder());
+    // Every folder made on the way is the player's alone, whatever the umask lets others have.
+    for (const QString& made : {Home + "/.local", Home + "/.local/share", DataFolder()}) {
+        struct stat status {};
+        ASSERT_EQ(stat(QFile::encodeName(made).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0700u) << made.toStdString();
+    }
     for (Difficulty difficulty : AllDifficulties) {
         const QString name = QString::fromLatin1(HighScoreFileName(difficulty));
         EXPECT_EQ(ReadFile(name), InitialTable(name)) << name.toStdString();
@@ -178,7 +209,7 @@ TEST_F(ScoreFolder, WorkingDirectoryWithATableIsUsedAsItIs) {
         ASSERT_TRUE(QDir().mkpath(Started) && QDir::setCurrent(Started));
         link ? (void)QFile::link("nothing.txt", "High2.txt") : WriteFile("High2.txt", "short");
         const QFileInfo before("High2.txt");
-        const std::unique_ptr<QLockFile> folder = OpenScoreFolder();
+        const std::unique_ptr<ScoreFolderLock> folder = OpenScoreFolder();
         ASSERT_NE(folder, nullptr);
         EXPECT_EQ(QDir::currentPath(), Started);
         EXPECT_EQ(FilesHere(), QStringList({".wradolenka.lock", "High2.txt"}));
@@ -229,7 +260,7 @@ TEST_F(ScoreFolder, OnlyMissingOrCutTablesArePutBack) {
         const QByteArray bytes = ReadFile("High1.txt");
         QDir::setCurrent(Started);
 
-        const std::unique_ptr<QLockFile> folder = OpenScoreFolder();
+        const std::unique_ptr<ScoreFolderLock> folder = OpenScoreFolder();
         ASSERT_NE(folder, nullptr);
         const QFileInfo after("High1.txt");
         if (row.Restored) {
@@ -298,7 +329,7 @@ TEST_F(ScoreFolder, FullDiskDuringTheFirstStartTearsNoTable) {
     EXPECT_TRUE(FilesHere().isEmpty()) << FilesHere().join(' ').toStdString();
     QDir::setCurrent(Started);
 
-    const std::unique_ptr<QLockFile> folder = OpenScoreFolder();
+    const std::unique_ptr<ScoreFolderLock> folder = OpenScoreFolder();
     ASSERT_NE(folder, nullptr);
     for (Difficulty difficulty : AllDifficulties) {
         const QString name = QString::fromLatin1(HighScoreFileName(difficulty));

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A full disk: GŁÓWNE MENU that cannot hand the points over, and OK that cannot write the table,
 # each say why in a message box, keep the old file and leave the player where they were; once
-# there is room again, the same save goes through. The disk is a small tmpfs filled up; where
+# there is room again, the same save goes through. A loss that cannot hand its points over says
+# so too, and its ZAPISZ WYNIK then stores nothing: the hand-off still holds the earlier game's. The disk is a small tmpfs filled up; where
 # no tmpfs can be mounted, a limit on file size stands in for it.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/scorelib.sh"
@@ -82,6 +83,23 @@ state=$(score_table_state "Łucja" "$points")
 [ "$state" = new ] || e2e_fail "the table is $state"
 ls -A "$E2E_WORK" | grep -v -x -e High1.txt -e www.txt -e .wradolenka.lock -e fill &&
     e2e_fail "a failed save left files behind"
+
+# Easy starts clean; twelve misses lose it with no room for its points.
+room none
+e2e_press "Quellow" "NOWA GRA"
+e2e_press "Poziom Trudnosci" "ŁATWY"
+e2e_key "$SCORE_EASY" q q q q q q q q q q q q
+expect_message loss "Przegrałeś"
+[ "$(cat "$E2E_WORK/www.txt")" = "${points}a" ] || e2e_fail "www.txt holds $(cat "$E2E_WORK/www.txt")"
+room all
+e2e_press "Przegrałeś" "ZAPISZ WYNIK"
+e2e_type "Wpisywanie imienia" "Ewa"
+e2e_press "Wpisywanie imienia" "OK"
+expect_message refused "Wpisywanie imienia"
+state=$(score_table_state "Łucja" "$points")
+[ "$state" = new ] || e2e_fail "after the lost hand-off the table is $state"
+e2e_press "Wpisywanie imienia" "ANULUJ"
+e2e_expect_visible "Quellow"
 
 e2e_press "Quellow" "WYJŚCIE"
 e2e_wait_exit 0

@@ -117,9 +117,11 @@ declare -A E2E_BUTTONS=(
     ["game:GŁÓWNE MENU"]="460 320"
     ["Znam hasło:OK"]="95 104"
     ["lost:JESZCZE RAZ"]="407 104"
+    ["lost:ZAPISZ WYNIK"]="239 104"
     ["Zapisanie wyniku:TAK"]="79 80"
     ["Zapisanie wyniku:NIE"]="231 80"
     ["Wpisywanie imienia:OK"]="79 96"
+    ["Wpisywanie imienia:ANULUJ"]="255 96"
     ["Wyniki:POWRÓT"]="223 320"
     ["Autorzy:ZAMKNIJ"]="151 339"
 )

@@ -177,10 +177,17 @@ TEST_F(HighScoreFile, MissingFileReadsAsEmptyEntries) {
     EXPECT_EQ(ReadHighScores(Difficulty::Hard), ScoreTable{});
 }
 
+// Points of a thousand or more do not fit the three digits of a table; they read as the most a
+// table holds, never as a smaller number.
 TEST_F(HandOffFile, GivesAtMostThreeCharactersBeforeTheMark) {
     const std::pair<QByteArray, QByteArray> cases[] = {
-        {"17a", "17"}, {"1234a", "123"}, {"5a", "5"}, {"0a", "0"},
-        {"", ""},      {"42", "42"},     {"a17", ""}, {"x9a", "x9"},
+        {"17a", "17"},    {"5a", "5"},
+        {"0a", "0"},      {"", ""},
+        {"42", "42"},     {"a17", ""},
+        {"x9a", "x9"},    {"1234a", "999"},
+        {"1000a", "999"}, {"4294967296a", "999"},
+        {"1234", "999"},  {"0123a", "123"},
+        {"0000a", "0"},   {"12x4a", "12x"},
     };
     for (const auto& [bytes, expected] : cases) {
         WriteFile("www.txt", bytes);

@@ -5,6 +5,7 @@
 #include "app/MainMenu.h"
 #include "app/Windows.h"
 #include "game/GameWindow.h"
+#include "game/LostWindow.h"
 #include "scores/CongratulationsWindow.h"
 #include "scores/NameEntryWindow.h"
 #include "scores/SaveQuestionWindow.h"
@@ -254,6 +255,22 @@ TEST_F(NameEntry, ScoreThatDoesNotRankIsToldSo) {
     EXPECT_EQ(Announced.filter("Wynik"), QStringList{"Wynik nie trafił do trzech najlepszych."});
 }
 
+// A table holds three digits; a game of a thousand points or more is stored as the most it holds.
+TEST_F(NameEntry, ThousandPointsOrMoreAreStoredAs999) {
+    const Family family = FamilyOf(Difficulty::Easy);
+    WriteFile(family.File, Stored);
+    OpenGame(family.GameDifficulty);
+    GameState state = family.Game->Game().State();
+    state.Points = 1234;
+    family.Game->Restore(state);
+    GlowneMenu(family);
+    Tak(family);
+    TypeName(family);
+    Ok(family);
+    EXPECT_EQ(ReadHighScores(Difficulty::Easy),
+              Table({{ToCodePage("Żaneta"), "999"}, {"A", "30"}, {"B", "20"}}));
+}
+
 TEST_F(NameEntry, KeepsTheTypedNameForTheNextTime) {
     const Family family = FamilyOf(Difficulty::Hard);
     Play(family, 0);
@@ -295,36 +312,92 @@ INSTANTIATE_TEST_SUITE_P(Scores, NameBox,
                          testing::Values(Difficulty::Easy, Difficulty::Medium, Difficulty::Hard),
                          CaseName());
 
+// A way out of a game that hands its points over; where it leads, the save the player may try
+// next, if any.
 struct Leave : NamedCase {
     Step Command;
+    Step ThenSave;
+    QStringList (*Shown)(const Family&);
 };
+
+void Lose(const Family& f) {
+    Type(f.Game, "qqqqqqqqqqqq");
+}
+void FinishTenthLevel(const Family& f) {
+    ShowInBoxes(f.Game, {});
+    PlaceLevel(f.Game, 10);
+    SolveByKeys(f.Game);
+}
+void ZapiszWynikNameOk(const Family& f) {
+    Click(Control<TImage>(WindowsOf(f.GameDifficulty).Lost, "saveScoreButton"));
+    TypeName(f);
+    Ok(f);
+}
+void CongratulationsNameOk(const Family& f) {
+    Type(Control<TEdit>(f.Congratulations, "nameEdit"), "Żaneta");
+    Click(Control<TImage>(f.Congratulations, "okButton"));
+}
+QStringList TheGame(const Family& f) {
+    return {f.Game->Caption()};
+}
+QStringList TheNameEntry(const Family&) {
+    return {"Wpisywanie imienia"};
+}
+QStringList TheGameAndCongratulations(const Family& f) {
+    return Sorted({f.Game->Caption(), "GRATULACJE !!!"});
+}
 
 class FailedHandOff : public ProgramFixture,
                       public testing::WithParamInterface<std::tuple<Leave, Difficulty>> {};
 
-// Points that cannot be handed over are not left behind: the game window stays with them, and
-// no save question offers to store an older hand-off in their place.
-TEST_P(FailedHandOff, SaysWhyAndStaysInTheGameWithThePoints) {
+// Points that cannot be handed over are not left behind, and no save stores the older hand-off
+// in their place: the leave buttons keep the player in the game with the points, to try again;
+// after a loss or the last level, the save says why it cannot store them and stores nothing.
+TEST_P(FailedHandOff, SaysWhyAndStoresNoOtherGamesPoints) {
     const auto& [leave, difficulty] = GetParam();
     const Family family = FamilyOf(difficulty);
-    WriteFile("www.txt", "5a");
+    WriteFile(family.File, Stored);
+    WriteFile("www.txt", "77a");
     Play(family, 17);
     ShowInBoxes(family.Game, {"X"});
     {
         const FileSizeLimit fullDisk(0);
         leave.Command(family);
     }
-    ASSERT_EQ(Messages.size(), 1u);
+    ASSERT_GE(Messages.size(), 1u);
     EXPECT_EQ(Messages[0].Text, "Nie udało się zapisać wyniku: przekroczony limit rozmiaru pliku");
-    EXPECT_EQ(ReadFile("www.txt"), "5a");
-    EXPECT_EQ(VisibleCaptions(), QStringList{family.Game->Caption()});
-    EXPECT_EQ(Control<QLabel>(family.Game, "pointsLabel")->text(), "17");
-    EXPECT_EQ(family.Game->Box(1)->text(), "X");
+    EXPECT_EQ(ReadFile("www.txt"), "77a");
+    if (leave.ThenSave) {
+        leave.ThenSave(family);
+        ASSERT_EQ(Messages.size(), 2u);
+        EXPECT_EQ(Messages[1].Text,
+                  "Nie udało się zapisać wyniku: punkty tej gry nie zostały przekazane do zapisu");
+    } else {
+        EXPECT_EQ(Messages.size(), 1u);
+        EXPECT_EQ(Control<QLabel>(family.Game, "pointsLabel")->text(), "17");
+        EXPECT_EQ(family.Game->Box(1)->text(), "X");
+    }
+    EXPECT_EQ(ReadFile(family.File), Stored);
+    EXPECT_EQ(Sorted(VisibleCaptions()), leave.Shown(family));
+    if (leave.ThenSave)
+        return;
+    // Once the disk takes the points again, the same way out saves them.
+    leave.Command(family);
+    Tak(family);
+    TypeName(family);
+    Ok(family);
+    EXPECT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(ReadHighScores(difficulty),
+              Table({{"A", "30"}, {"B", "20"}, {ToCodePage("Żaneta"), "17"}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Scores, FailedHandOff,
-    testing::Combine(testing::Values(Leave{"GlowneMenu", GlowneMenu}, Leave{"Powrot", Powrot}),
+    testing::Combine(testing::Values(Leave{"GlowneMenu", GlowneMenu, nullptr, TheGame},
+                                     Leave{"Powrot", Powrot, nullptr, TheGame},
+                                     Leave{"Loss", Lose, ZapiszWynikNameOk, TheNameEntry},
+                                     Leave{"TenthLevel", FinishTenthLevel, CongratulationsNameOk,
+                                           TheGameAndCongratulations}),
                      testing::Values(Difficulty::Easy, Difficulty::Medium, Difficulty::Hard)),
     CaseName());
 
