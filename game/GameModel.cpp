@@ -31,7 +31,7 @@ void GameModel::Start() {
     Now.UsedWords = {};
     ClearBoard();
     ResetPoints();
-    Now.CurrentWord = DrawNextWord(Now.UsedWords);
+    Now.CurrentWord = DrawNextWord(Now.UsedWords, WordCount(Rules));
 }
 
 void GameModel::ClearBoard() {
@@ -76,7 +76,7 @@ GameOutcome GameModel::CheckWordComplete(const QStringList& letters) {
         ClearBoard();
         outcome.TenthLevelDone = Now.Level == LastLevel;
         Now.Level = std::min(Now.Level + 1, LastLevel);
-        Now.CurrentWord = DrawNextWord(Now.UsedWords);
+        Now.CurrentWord = DrawNextWord(Now.UsedWords, WordCount(Rules));
     }
     Report(outcome);
     return outcome;
@@ -144,7 +144,7 @@ GameOutcome GameModel::Guess(const QString& typed) {
 
 void GameModel::Restore(const GameState& state) {
     Now = state;
-    Now.CurrentWord = std::clamp(Now.CurrentWord, 1, WordsPerTable);
+    Now.CurrentWord = std::clamp(Now.CurrentWord, 1, WordCount(Rules));
     Now.Level = std::clamp(Now.Level, FirstLevel, LastLevel);
     Now.Misses = std::clamp(Now.Misses, 0, ScaffoldPieces);
     for (int box = BoxCount(); box < LongestWord; ++box)

@@ -1,0 +1,207 @@
+#include "game/WordList.h"
+
+#include "game/WordTable.h"
+#include "toolkit/Text.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// Enough of a refused word to know it by; a line of a file that is no list may be very long.
+constexpr qsizetype ShownLength = 40;
+
+constexpr int ShortestWord = std::ranges::min(WordLengths, {}, &WordLengthRow::Letters).Letters;
+
+// Five bits a letter, the first the highest: seven letters fit, and the codes sort as the words.
+constexpr int BitsPerLetter = 5;
+static_assert(LongestWord * BitsPerLetter <= 64);
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+bool IsLatinLetter(char c) {
+    const char lower = static_cast<char>(c | 0x20);
+    return lower >= 'a' && lower <= 'z';
+}
+
+class Decoder {
+public:
+    explicit Decoder(QByteArrayView whole) : Whole(whole) {}
+
+    // Checked only once a line is refused: a list of good words is ASCII, read without it.
+    QString operator()(QByteArrayView line) {
+        if (!Utf8)
+            Utf8 = Whole.isValidUtf8();
+        return *Utf8 ? QString::fromUtf8(line) : FromCodePage(line.toByteArray());
+    }
+
+private:
+    QByteArrayView Whole;
+    std::optional<bool> Utf8;
+};
+
+RefusedLine Refusal(int number, QByteArrayView word, Decoder& decode) {
+    RefusedLine line;
+    line.Number = number;
+    const QString text = decode(word);
+    line.Text = text.size() > ShownLength ? text.first(ShownLength) + QStringLiteral("…") : text;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.unicode() >= 0x80 || !IsLatinLetter(static_cast<char>(c.unicode()))) {
+            line.Why = RefusedWhy::NotLetters;
+            const qsizetype width = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+            line.Offending = text.mid(i, width);
+            return line;
+        }
+    }
+    line.Why = RefusedWhy::Length;
+    line.Length = static_cast<int>(text.size());
+    return line;
+}
+
+} // namespace
+
+int WordList::Count(Difficulty difficulty) const {
+    return static_cast<int>(Words[DifficultyIndex(difficulty)].size()) / WordLength(difficulty);
+}
+
+WordList ParseWordList(QByteArrayView bytes,
+                       const std::function<void(const RefusedLine&)>& refused) {
+    WordList list;
+    Decoder decode(bytes);
+    std::array<std::vector<std::uint64_t>, std::size(AllDifficulties)> codes;
+    // Codes by length, from the shortest word's; a length no difficulty plays stays empty.
+    std::array<std::vector<std::uint64_t>*, LongestWord + 1> byLength{};
+    for (Difficulty difficulty : AllDifficulties)
+        byLength[WordLength(difficulty)] = &codes[DifficultyIndex(difficulty)];
+
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        at += 3;
+    int number = 0;
+    while (at < end) {
+        ++number;
+        const char* lineEnd = static_cast<const char*>(std::memchr(at, '\n', end - at));
+        if (lineEnd == nullptr)
+            lineEnd = end;
+        const char* first = at;
+        const char* last = lineEnd;
+        at = lineEnd + 1;
+        while (first < last && IsSpace(*first))
+            ++first;
+        while (last > first && IsSpace(last[-1]))
+            --last;
+        if (first == last || *first == '#')
+            continue;
+
+        const auto length = last - first;
+        bool letters = length <= LongestWord;
+        std::uint64_t code = 0;
+        for (const char* c = first; letters && c < last; ++c) {
+            letters = IsLatinLetter(*c);
+            code = code << BitsPerLetter | static_cast<std::uint64_t>((*c | 0x20) - 'a');
+        }
+        if (letters && length >= ShortestWord && byLength[length] != nullptr) {
+            byLength[length]->push_back(code);
+            continue;
+        }
+        ++list.Refused;
+        if (refused)
+            refused(Refusal(number, QByteArrayView(first, last - first), decode));
+    }
+
+    for (Difficulty difficulty : AllDifficulties) {
+        std::vector<std::uint64_t>& kept = codes[DifficultyIndex(difficulty)];
+        std::sort(kept.begin(), kept.end());
+        const auto repeated = std::ranges::unique(kept);
+        list.Repeated += static_cast<int>(repeated.size());
+        kept.erase(repeated.begin(), repeated.end());
+
+        const int letters = WordLength(difficulty);
+        std::string& words = list.Words[DifficultyIndex(difficulty)];
+        words.resize(kept.size() * static_cast<size_t>(letters));
+        char* out = words.data();
+        for (std::uint64_t code : kept) {
+            for (int i = letters - 1; i >= 0; --i, code >>= BitsPerLetter)
+                out[i] = static_cast<char>('A' + (code & ((1u << BitsPerLetter) - 1)));
+            out += letters;
+        }
+    }
+    return list;
+}
+
+WordFile ReadWordFile(const QString& path, const std::function<void(const RefusedLine&)>& refused) {
+    WordFile file;
+    const auto failed = [&file](WordFileProblem problem, int error = 0) {
+        file.Problem = problem;
+        file.Error = error;
+        return std::move(file);
+    };
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return failed(errno == ENOENT || errno == ENOTDIR ? WordFileProblem::Missing
+                                                          : WordFileProblem::Unreadable,
+                      errno);
+    struct Closer {
+        int Fd;
+        ~Closer() { ::close(Fd); }
+    } closer{fd};
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        return failed(WordFileProblem::Unreadable, errno);
+    if (S_ISDIR(status.st_mode))
+        return failed(WordFileProblem::Folder);
+    if (!S_ISREG(status.st_mode))
+        return failed(WordFileProblem::NotAFile);
+    if (status.st_size > WordFileLimit)
+        return failed(WordFileProblem::TooLarge);
+
+    // One byte over the limit tells a file that grew past it since.
+    QByteArray bytes(WordFileLimit + 1 > status.st_size ? status.st_size + 1 : WordFileLimit + 1,
+                     Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return failed(WordFileProblem::Unreadable, errno);
+        if (got == 0)
+            break;
+        filled += got;
+        if (filled == bytes.size() && filled <= WordFileLimit)
+            bytes.resize(std::min<qsizetype>(bytes.size() * 2, WordFileLimit + 1));
+    }
+    if (filled > WordFileLimit)
+        return failed(WordFileProblem::TooLarge);
+    bytes.truncate(filled);
+    if (bytes.contains('\0'))
+        return failed(WordFileProblem::Binary);
+    file.Words = ParseWordList(bytes, refused);
+    return file;
+}
+
+std::array<bool, std::size(AllDifficulties)> PlayWordList(WordList list) {
+    std::array<bool, std::size(AllDifficulties)> played{};
+    for (Difficulty difficulty : AllDifficulties) {
+        const size_t index = DifficultyIndex(difficulty);
+        played[index] = list.Count(difficulty) >= FewestWordsToPlay;
+        if (played[index])
+            PlayWords(difficulty, std::move(list.Words[index]));
+    }
+    return played;
+}
