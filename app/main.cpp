@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
+#include "app/PlayerWords.h"
 #include "app/ScoreFolder.h"
 #include "app/Startup.h"
+#include "app/WindowFamilies.h"
+#include "game/GameForm.h"
 #include "toolkit/Application.h"
 
 #include <QApplication>
@@ -67,6 +70,9 @@ int main(int argc, char** argv) {
         const std::unique_ptr<QLockFile> scoreFolderLock = OpenScoreFolder();
         if (!scoreFolderLock)
             return 1;
+        // The list lives with the scores, found only now; the windows drew from their tables.
+        for (Difficulty difficulty : PlayScoreFolderWords())
+            FamilyOf(difficulty).Game()->FormCreate();
         return Application->Run();
     } catch (const Exception& error) {
         Application->ShowException(error);
