@@ -9,9 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <random>
-#include <unistd.h>
 
 namespace {
 
@@ -36,17 +34,6 @@ QByteArray MillionLines() {
         bytes += line % 3 == 0 ? "\r\n" : "\n";
     }
     return bytes;
-}
-
-long ResidentKiB() {
-    long size = 0;
-    long resident = 0;
-    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &size, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
-    }
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 void PlayNoList() {
@@ -76,22 +63,18 @@ void BM_MillionLineFile(benchmark::State& state) {
 }
 BENCHMARK(BM_MillionLineFile)->Unit(benchmark::kMillisecond);
 
-// The memory the words in play keep, once the file's bytes are gone.
+// The memory the words in play keep, once the file's bytes and the sort's codes are gone: the
+// words packed at their lengths, a byte a letter.
 void BM_MillionWordsKept(benchmark::State& state) {
     const QByteArray bytes = MillionLines();
-    long kept = 0;
-    long resident = 0;
+    double kept = 0;
     for (auto _ : state) {
-        PlayNoList();
-        const long before = ResidentKiB();
         PlayWordList(ParseWordList(bytes));
-        resident = ResidentKiB() - before;
         kept = 0;
         for (Difficulty difficulty : AllDifficulties)
-            kept += static_cast<long>(WordCount(difficulty)) * WordLength(difficulty);
+            kept += static_cast<double>(WordCount(difficulty)) * WordLength(difficulty);
     }
-    state.counters["kept_MiB"] = static_cast<double>(kept) / (1 << 20);
-    state.counters["resident_MiB"] = static_cast<double>(resident) / 1024;
+    state.counters["kept_MiB"] = kept / (1 << 20);
     PlayNoList();
 }
 BENCHMARK(BM_MillionWordsKept)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
-#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -41,15 +40,33 @@ public:
 
     // Checked only once a line is refused: a list of good words is ASCII, read without it.
     QString operator()(QByteArrayView line) {
-        if (!Utf8)
-            Utf8 = Whole.isValidUtf8();
-        return *Utf8 ? QString::fromUtf8(line) : FromCodePage(line.toByteArray());
+        if (Utf8 == Unknown)
+            Utf8 = Whole.isValidUtf8() ? Yes : No;
+        return Utf8 == Yes ? QString::fromUtf8(line) : FromCodePage(line.toByteArray());
     }
 
 private:
     QByteArrayView Whole;
-    std::optional<bool> Utf8;
+    enum { Unknown, Yes, No } Utf8 = Unknown;
 };
+
+// Least significant digit first, eleven bits a pass: a million codes sort in a few
+// milliseconds, where a comparison sort takes most of the time the whole list may.
+void SortCodes(std::vector<std::uint64_t>& codes, int bits) {
+    constexpr int DigitBits = 11;
+    constexpr std::size_t Digits = std::size_t{1} << DigitBits;
+    std::vector<std::uint64_t> sorted(codes.size());
+    for (int shift = 0; shift < bits; shift += DigitBits) {
+        std::vector<std::size_t> start(Digits + 1);
+        for (std::uint64_t code : codes)
+            ++start[((code >> shift) & (Digits - 1)) + 1];
+        for (std::size_t digit = 1; digit <= Digits; ++digit)
+            start[digit] += start[digit - 1];
+        for (std::uint64_t code : codes)
+            sorted[start[(code >> shift) & (Digits - 1)]++] = code;
+        codes.swap(sorted);
+    }
+}
 
 RefusedLine Refusal(int number, QByteArrayView word, Decoder& decode) {
     RefusedLine line;
@@ -124,12 +141,12 @@ WordList ParseWordList(QByteArrayView bytes,
 
     for (Difficulty difficulty : AllDifficulties) {
         std::vector<std::uint64_t>& kept = codes[DifficultyIndex(difficulty)];
-        std::sort(kept.begin(), kept.end());
+        const int letters = WordLength(difficulty);
+        SortCodes(kept, letters * BitsPerLetter);
         const auto repeated = std::ranges::unique(kept);
         list.Repeated += static_cast<int>(repeated.size());
         kept.erase(repeated.begin(), repeated.end());
 
-        const int letters = WordLength(difficulty);
         std::string& words = list.Words[DifficultyIndex(difficulty)];
         words.resize(kept.size() * static_cast<size_t>(letters));
         char* out = words.data();
