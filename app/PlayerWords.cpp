@@ -149,10 +149,9 @@ std::vector<Difficulty> PlayScoreFolderWords() {
     });
     if (file.Problem == WordFileProblem::Missing)
         return {};
-    const QString list =
-        QStringLiteral("Lista słów „") + QFileInfo(name).absoluteFilePath() + QStringLiteral("”");
+    const QString path = QStringLiteral("„") + QFileInfo(name).absoluteFilePath() + u'”';
     if (file.Problem != WordFileProblem::None) {
-        Application->ShowMessage(QStringLiteral("Nie można odczytać: ") + list +
+        Application->ShowMessage(QStringLiteral("Nie można odczytać listy słów ") + path +
                                  QStringLiteral(": ") + PolishProblem(file) +
                                  QStringLiteral(". Gra używa własnych słów."));
         return {};
@@ -184,7 +183,8 @@ std::vector<Difficulty> PlayScoreFolderWords() {
     // A list that gives every difficulty its words, every line of it good, needs no word.
     if (refused == 0 && playing.size() == std::size(AllDifficulties))
         return playing;
-    QString message = list + QStringLiteral(":\n") + lines.join(u'\n');
+    QString message =
+        QStringLiteral("Lista słów ") + path + QStringLiteral(":\n") + lines.join(u'\n');
     if (refused > 0) {
         message += QStringLiteral("\n\nPominięte wiersze (") + QString::number(refused) +
                    QStringLiteral("):\n") + refusals.join(u'\n');

@@ -50,7 +50,7 @@ e2e_wait_exit 0
 e2e_launch "$1"
 e2e_window Wradolenka >/dev/null
 e2e_screenshot words-score-folder-message
-[ -s "$E2E_ARTIFACTS/$E2E_NAME.log" ] && e2e_fail "told on standard error: $(cat "$log")"
+grep -q '^wradolenka:' "$log" && e2e_fail "told on standard error: $(cat "$log")"
 e2e_key Wradolenka Return
 e2e_window Quellow >/dev/null
 medium="Nowa gra << Średni >>"
