@@ -4,6 +4,7 @@
 #include "toolkit/Text.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cerrno>
@@ -42,7 +43,11 @@ public:
     QString operator()(QByteArrayView line) {
         if (Utf8 == Unknown)
             Utf8 = Whole.isValidUtf8() ? Yes : No;
-        return Utf8 == Yes ? QString::fromUtf8(line) : FromCodePage(line.toByteArray());
+        if (Utf8 == No)
+            return FromCodePage(line.toByteArray());
+        // A mark met past the file's start (two lists joined) is the line's whole text.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return utf8(line);
     }
 
 private:
@@ -143,9 +148,9 @@ WordList ParseWordList(QByteArrayView bytes,
         std::vector<std::uint64_t>& kept = codes[DifficultyIndex(difficulty)];
         const int letters = WordLength(difficulty);
         SortCodes(kept, letters * BitsPerLetter);
-        const auto repeated = std::ranges::unique(kept);
-        list.Repeated += static_cast<int>(repeated.size());
-        kept.erase(repeated.begin(), repeated.end());
+        const auto repeated = std::unique(kept.begin(), kept.end());
+        list.Repeated += static_cast<int>(kept.end() - repeated);
+        kept.erase(repeated, kept.end());
 
         std::string& words = list.Words[DifficultyIndex(difficulty)];
         words.resize(kept.size() * static_cast<size_t>(letters));
