@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/PlayerWords.h"
 #include "app/ScoreFolder.h"
 
 #include <QCommandLineOption>
@@ -25,7 +26,7 @@ void Print(std::FILE* stream, const QString& text) {
 QString Usage() {
     const QString folder = PlayerScoreFolder();
     return QStringLiteral(
-               "Usage: wradolenka [--help | --version]\n"
+               "Usage: wradolenka [--words FILE | --help | --version]\n"
                "Wradolenka, a Polish word-guessing game of the hangman kind. Without options it\n"
                "opens its main menu.\n"
                "\n"
@@ -33,12 +34,17 @@ QString Usage() {
                "high-score table (High1.txt, High2.txt or High3.txt), and otherwise in\n"
                "$XDG_DATA_HOME/wradolenka or ~/.local/share/wradolenka, here:\n  ") +
            (folder.isEmpty() ? QStringLiteral("(no home folder found)") : folder) +
-           QStringLiteral("\n"
-                          "\n"
-                          "  -h, --help     print this help and exit\n"
-                          "  -v, --version  print the version and exit\n"
-                          "\n"
-                          "The manual: man 6 wradolenka\n");
+           QStringLiteral(
+               "\n"
+               "\n"
+               "  -w, --words FILE  play the words of FILE: one a line, 5, 6 or 7 letters\n"
+               "                    A to Z for Easy, Medium or Hard; a difficulty with\n"
+               "                    fewer than 12 plays its own. Without it, the game\n"
+               "                    plays slowa.txt in the score folder, if it is there.\n"
+               "  -h, --help        print this help and exit\n"
+               "  -v, --version     print the version and exit\n"
+               "\n"
+               "The manual: man 6 wradolenka\n");
 }
 
 } // namespace
@@ -52,8 +58,11 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption words(QStringList{QStringLiteral("w"), QStringLiteral("words")},
+                                   QString(), QStringLiteral("FILE"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(words);
     for (const char* name : QtOptionsWithValue)
         parser.addOption(
             QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
@@ -82,5 +91,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
         Print(stdout, QStringLiteral("wradolenka " WRADOLENKA_VERSION "\n"));
         return 0;
     }
+    if (parser.isSet(words))
+        return PlayWordsFile(parser.value(words));
     return std::nullopt;
 }

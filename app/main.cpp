@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
+#include "app/PlayerWords.h"
 #include "app/ScoreFolder.h"
 #include "app/Startup.h"
+#include "app/Windows.h"
+#include "game/GameWindow.h"
 #include "toolkit/Application.h"
 #include "toolkit/Text.h"
 
@@ -85,6 +88,9 @@ int main(int argc, char** argv) {
         const std::unique_ptr<ScoreFolderLock> scoreFolderLock = OpenScoreFolder();
         if (!scoreFolderLock)
             return 1;
+        // The list lives with the scores, found only now; the windows drew from their tables.
+        for (Difficulty difficulty : PlayScoreFolderWords())
+            Windows().Of(difficulty).Game->FormCreate();
         return Application->Run();
     } catch (const Exception& error) {
         Application->ShowException(error);

@@ -6,5 +6,6 @@ build=${1:?build directory}
 here=$(cd "$(dirname "$0")" && pwd)
 "$build/bench/game_bench" --benchmark_min_time=0.01
 "$build/bench/scores_bench" --benchmark_min_time=0.01
+"$build/bench/word_list_bench" --benchmark_min_time=0.01
 "$here/run-on-screen.sh" "$build" startup 1
 "$here/run-on-screen.sh" "$build" input 5

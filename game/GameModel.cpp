@@ -31,7 +31,7 @@ void GameModel::Start() {
     Now.UsedWords = {};
     ClearBoard();
     ResetPoints();
-    Now.CurrentWord = DrawNextWord(Now.UsedWords);
+    Now.CurrentWord = DrawNextWord(Now.UsedWords, WordCount(Rules));
 }
 
 // Only Easy starts with a clean score; Medium and Hard keep the points they were left with.
@@ -83,7 +83,7 @@ GameOutcome GameModel::CheckWordComplete() {
         ClearBoard();
         outcome.TenthLevelDone = Now.Level == LastLevel;
         Now.Level = std::min(Now.Level + 1, LastLevel);
-        Now.CurrentWord = DrawNextWord(Now.UsedWords);
+        Now.CurrentWord = DrawNextWord(Now.UsedWords, WordCount(Rules));
     }
     Report(outcome);
     if (outcome.TenthLevelDone)
@@ -165,7 +165,7 @@ GameOutcome GameModel::Guess(const QString& typed) {
 
 void GameModel::Restore(const GameState& state) {
     Now = state;
-    Now.CurrentWord = std::clamp(Now.CurrentWord, 1, WordsPerTable);
+    Now.CurrentWord = std::clamp(Now.CurrentWord, 1, WordCount(Rules));
     Now.Level = std::clamp(Now.Level, FirstLevel, LastLevel);
     Now.Misses = std::clamp(Now.Misses, 0, ScaffoldPieces);
     for (int box = BoxCount(); box < LongestWord; ++box)

@@ -5,11 +5,11 @@
 
 #include <algorithm>
 
-int DrawNextWord(UsedWordList& used) {
+int DrawNextWord(UsedWordList& used, int words) {
     Runtime::Seed(static_cast<unsigned>(Runtime::CalendarSeconds()));
     int number = 0;
     do
-        number = Runtime::NextRandom() % WordsPerTable + 1;
+        number = Runtime::NextRandom() % words + 1;
     while (std::find(used.Numbers.begin(), used.Numbers.end(), number) != used.Numbers.end());
     if (used.Count < 0 || used.Count >= UsedWordList::Slots) {
         used.Numbers.fill(0);

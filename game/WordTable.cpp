@@ -36,13 +36,30 @@ constexpr bool WordsFitTheirBoxes() {
 }
 static_assert(WordsFitTheirBoxes(), "a word must fill its difficulty's boxes with A to Z only");
 
+// A player's list, where one is in play; empty for a difficulty that plays its table.
+std::array<std::string, std::size(AllDifficulties)> PlayersWords;
+
 } // namespace
 
+int WordCount(Difficulty difficulty) {
+    const std::string& players = PlayersWords[DifficultyIndex(difficulty)];
+    return players.empty() ? WordsPerTable
+                           : static_cast<int>(players.size()) / WordLength(difficulty);
+}
+
+void PlayWords(Difficulty difficulty, std::string packed) {
+    PlayersWords[DifficultyIndex(difficulty)] = std::move(packed);
+}
+
 std::string_view WordOf(Difficulty difficulty, int number) {
-    // A number outside the table would read past it; the first word is a harmless stand-in.
-    if (number < 1 || number > WordsPerTable)
+    // A number outside the words would read past them; the first word is a harmless stand-in.
+    if (number < 1 || number > WordCount(difficulty))
         number = 1;
-    return Words[number - 1][DifficultyIndex(difficulty)];
+    const std::string_view players = PlayersWords[DifficultyIndex(difficulty)];
+    if (players.empty())
+        return Words[number - 1][DifficultyIndex(difficulty)];
+    const auto letters = static_cast<size_t>(WordLength(difficulty));
+    return players.substr(static_cast<size_t>(number - 1) * letters, letters);
 }
 
 std::vector<int> BoxesOf(std::string_view word, char letter) {

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,7 +28,15 @@ constexpr int WordLength(Difficulty difficulty) {
     return WordLengths[DifficultyIndex(difficulty)].Letters;
 }
 
-// The puzzle word of that number (1 to 26) for the difficulty, in upper case.
+// How many words the difficulty draws from: the 26 of its table, or those of a player's list.
+int WordCount(Difficulty difficulty);
+
+// Puts a player's words in play for the difficulty in place of its table: upper-case A to Z,
+// packed one after another at the difficulty's length. Set before the game windows draw their
+// first words; an empty text puts the table back.
+void PlayWords(Difficulty difficulty, std::string packed);
+
+// The puzzle word of that number (1 to WordCount) for the difficulty, in upper case.
 std::string_view WordOf(Difficulty difficulty, int number);
 
 // The boxes, numbered from 1, in which the upper-case letter stands; empty when it stands in none.

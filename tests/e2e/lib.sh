@@ -1,7 +1,8 @@
 # Shared by the end-to-end scripts: the built program in a real X window under Xvfb, driven
 # with xdotool as a player would drive it. Source it, then call e2e_start with the program.
 #
-#   e2e_start PROGRAM            start Xvfb and the game in its score folder ($E2E_WORK)
+#   e2e_start PROGRAM [ARG...]   start Xvfb and the game in its score folder ($E2E_WORK)
+#   e2e_launch PROGRAM [ARG...]  the same without waiting for the main menu
 #   e2e_start_display            start only Xvfb (e2e_start does when it is not running yet)
 #   e2e_window CAPTION           id of the visible window with that exact caption (waits for it)
 #   e2e_press CAPTION LABEL      left click on the picture button LABEL of that window
@@ -69,12 +70,15 @@ e2e_start_display() {
 # Starts the game with its working directory in $E2E_WORK; files placed there beforehand (score
 # files, say) are what the game finds.
 e2e_start() {
-    local program=$1
+    e2e_launch "$@"
+    e2e_window "Quellow" >/dev/null
+}
+
+e2e_launch() {
     e2e_start_display
     unset QT_QPA_PLATFORM
-    (cd "$E2E_WORK" && exec "$program") >"$E2E_ARTIFACTS/$E2E_NAME.log" 2>&1 &
+    (cd "$E2E_WORK" && exec "$@") >"$E2E_ARTIFACTS/$E2E_NAME.log" 2>&1 &
     E2E_PID=$!
-    e2e_window "Quellow" >/dev/null
 }
 
 e2e_window() {

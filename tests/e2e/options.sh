@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The command line, without a display: --help and --version print on standard output and end
-# with success, a wrong option or argument is told on standard error and ends with status 2.
+# with success, a wrong option or argument is told on standard error and ends with status 2, and
+# so is a word list that cannot be read; a list that can is read, its refused lines told, before
+# the display is missed (status 1).
 #   options.sh PROGRAM VERSION
 set -uo pipefail
 program=$1
@@ -9,6 +11,15 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/home"
 failed=0
+# Word lists: twelve Easy words and a refused line, and files that are no list.
+{
+    printf '%s\n' pompa radio robak fotel szafa zegar worek pauza dzban szyba trawa rower
+    printf 'ż-1\n'
+} >"$work/good.txt"
+mkdir "$work/folder"
+mkfifo "$work/fifo"
+printf 'pompa\n\0' >"$work/binary"
+truncate -s 17M "$work/large"
 
 # case|arguments|exit status|stream that speaks (out or err)|text it holds
 while IFS='|' read -r case arguments expected stream text; do
@@ -35,6 +46,17 @@ unknown option|--bogus|2|err|Unknown option 'bogus'
 unknown option among known ones|--version -x|2|err|Unknown option 'x'
 argument|słowo|2|err|unexpected argument 'słowo'
 Qt's option without its value|-platform|2|err|Missing value after '-platform'
+help names the word list|--help|0|out|-w, --words FILE
+word list without its file|--words|2|err|Missing value after '--words'
+word list missing|--words $work/none.txt|2|err|cannot read the word list '$work/none.txt': no such file
+word list a folder|-w $work/folder|2|err|'$work/folder': it is a folder
+word list a FIFO, never waited on|--words $work/fifo|2|err|'$work/fifo': it is not a plain file
+word list a device|--words /dev/zero|2|err|'/dev/zero': it is not a plain file
+word list binary|--words $work/binary|2|err|it is not text (it holds a NUL byte)
+word list too large|--words $work/large|2|err|'$work/large': it is larger than 16 MiB
+word list read before the display|--words $work/good.txt|1|err|Easy plays the 12 words of $work/good.txt
+word list's refused line told|-w $work/good.txt|1|err|good.txt:13: 'ż-1': 'ż' is not a letter A to Z
+word list's short difficulty told|-w $work/good.txt|1|err|Medium plays its own words: $work/good.txt has 0 words of 6 letters, 12 are needed
 CASES
 [ "$failed" -eq 0 ] || exit 1
 echo "options: passed"

@@ -4,10 +4,11 @@
 #   score_alive                    the game is still running (not ended, not a zombie)
 #   score_play_easy                main menu to the save question of an Easy game with points
 #   score_save NAME                save question to a saved NAME (TAK, the name, OK)
-#   score_table_state NAME POINTS  "old", "new" (NAME with POINTS on top of the initial table's
-#                                  two first entries, its tail kept) or what is wrong: "torn: ..."
-#                                  for a broken table, "a wrong name ..." for a whole table whose
-#                                  name is not the one typed
+#   score_table_state NAME POINTS [TABLE]
+#                                  High1.txt, or TABLE: "old", "new" (NAME with POINTS on top of
+#                                  the initial table's two first entries, its tail kept) or what
+#                                  is wrong: "torn: ..." for a broken table, "a wrong name ..."
+#                                  for a whole table whose name is not the one typed
 
 SCORE_ASSETS=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../assets/scores" && pwd)
 SCORE_EASY="Nowa Gra << Łatwy >>"
@@ -46,7 +47,7 @@ score_save() {
 }
 
 score_table_state() {
-    python3 - "$E2E_WORK/High1.txt" "$SCORE_ASSETS/High1.txt" "$1" "$2" <<'PY'
+    python3 - "$E2E_WORK/${3:-High1.txt}" "$SCORE_ASSETS/${3:-High1.txt}" "$1" "$2" <<'PY'
 import sys
 path, original, name, points = sys.argv[1:]
 data, old = open(path, "rb").read(), open(original, "rb").read()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the score-file fuzz target with clang and runs it for the given number of seconds.
-# Exits non-zero when the target crashes or finds a file that reads back wrong; the input that
-# did it is left in the build directory as fuzz-crash-*.
+# Builds the fuzz targets with clang and runs them for the given number of seconds in all: the
+# score files for two thirds of it, then the word list for the rest. Exits non-zero when a
+# target crashes or finds a file that reads back wrong; the input that did it is left in the
+# build directory as fuzz-crash-* (score files) or words-crash-* (word list).
 #
 #   tests/fuzz/run.sh SECONDS        build directory: $FUZZ_BUILD_DIR, else build-fuzz
 set -euo pipefail
@@ -19,11 +20,19 @@ compiler=$(command -v clang++ || command -v clang++-14) || {
 }
 
 (cd "$root" && cmake --preset fuzz -B "$build" -DCMAKE_CXX_COMPILER="$compiler" >/dev/null)
-cmake --build "$build" -j "$(nproc)" --target score_files_fuzz
+cmake --build "$build" -j "$(nproc)" --target score_files_fuzz word_list_fuzz
+
+# The score files' reader is the older and larger target, and their bytes hold the scores.
+words_seconds=$((seconds / 3 > 0 ? seconds / 3 : 1))
+scores_seconds=$((seconds - words_seconds > 0 ? seconds - words_seconds : 1))
 
 # New inputs go to a corpus of the build directory; the committed seeds are only read.
 corpus="$build/fuzz-corpus"
 mkdir -p "$corpus"
-"$build/tests/fuzz/score_files_fuzz" -max_total_time="$seconds" -max_len=32768 -timeout=10 \
+"$build/tests/fuzz/score_files_fuzz" -max_total_time="$scores_seconds" -max_len=32768 -timeout=10 \
     -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$build/fuzz-" \
     "$corpus" "$here/corpus"
+mkdir -p "$build/words-corpus"
+"$build/tests/fuzz/word_list_fuzz" -max_total_time="$words_seconds" -max_len=4096 -timeout=10 \
+    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$build/words-" \
+    "$build/words-corpus" "$here/words-corpus"

@@ -1,0 +1,197 @@
+#include "app/PlayerWords.h"
+
+#include "game/WordList.h"
+#include "game/WordTable.h"
+#include "toolkit/Application.h"
+
+#include <QFileInfo>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// A window shows this many refused lines, and how many more there are.
+constexpr int RefusedLinesShown = 5;
+
+struct DifficultyNames {
+    Difficulty GameDifficulty;
+    const char* English;
+    const char* Polish;
+};
+
+constexpr DifficultyNames Names[] = {{Difficulty::Easy, "Easy", "Łatwy"},
+                                     {Difficulty::Medium, "Medium", "Średni"},
+                                     {Difficulty::Hard, "Hard", "Trudny"}};
+static_assert(OneRowPerDifficulty(Names), "NamesOf finds a row by its difficulty's index");
+
+const DifficultyNames& NamesOf(Difficulty difficulty) {
+    return Names[DifficultyIndex(difficulty)];
+}
+
+// Whether this start was given a list, so the score folder's is left alone.
+bool GivenOnCommandLine = false;
+
+void PrintError(const QString& text) {
+    std::fputs(("wradolenka: " + text + "\n").toLocal8Bit().constData(), stderr);
+}
+
+QString English(int count, const char* one, const char* many) {
+    return QString::number(count) + u' ' + QString::fromLatin1(count == 1 ? one : many);
+}
+
+// 1 słowo, 2 słowa, 5 słów, 22 słowa, 112 słów.
+QString Polish(int count, const char* one, const char* few, const char* many) {
+    const int tens = count % 100;
+    const int units = count % 10;
+    const char* form = count == 1                                             ? one
+                       : units >= 2 && units <= 4 && (tens < 12 || tens > 14) ? few
+                                                                              : many;
+    return QString::number(count) + u' ' + QString::fromUtf8(form);
+}
+
+QString EnglishRefusal(const QString& file, const RefusedLine& line) {
+    const QString where = file + u':' + QString::number(line.Number) + QStringLiteral(": '") +
+                          line.Text + QStringLiteral("': ");
+    if (line.Why == RefusedWhy::NotLetters)
+        return where + u'\'' + line.Offending + QStringLiteral("' is not a letter A to Z");
+    return where + English(line.Length, "letter", "letters") +
+           QStringLiteral(", a word has 5, 6 or 7");
+}
+
+QString PolishRefusal(const RefusedLine& line) {
+    const QString where = QStringLiteral("wiersz ") + QString::number(line.Number) +
+                          QStringLiteral(": „") + line.Text + QStringLiteral("” – ");
+    if (line.Why == RefusedWhy::NotLetters)
+        return where + QStringLiteral("znak „") + line.Offending +
+               QStringLiteral("” nie jest literą od A do Z");
+    return where + Polish(line.Length, "litera", "litery", "liter") +
+           QStringLiteral(", a słowo ma mieć 5, 6 lub 7");
+}
+
+QString EnglishProblem(const WordFile& file) {
+    switch (file.Problem) {
+    case WordFileProblem::Missing:
+        return QStringLiteral("no such file");
+    case WordFileProblem::Folder:
+        return QStringLiteral("it is a folder");
+    case WordFileProblem::NotAFile:
+        return QStringLiteral("it is not a plain file");
+    case WordFileProblem::TooLarge:
+        return QStringLiteral("it is larger than %1 MiB").arg(WordFileLimit >> 20);
+    case WordFileProblem::Binary:
+        return QStringLiteral("it is not text (it holds a NUL byte)");
+    case WordFileProblem::Unreadable:
+    case WordFileProblem::None:
+        break;
+    }
+    return QString::fromLocal8Bit(std::strerror(file.Error));
+}
+
+QString PolishProblem(const WordFile& file) {
+    switch (file.Problem) {
+    case WordFileProblem::Folder:
+        return QStringLiteral("to folder");
+    case WordFileProblem::NotAFile:
+        return QStringLiteral("to nie jest zwykły plik");
+    case WordFileProblem::TooLarge:
+        return QStringLiteral("jest większy niż %1 MiB").arg(WordFileLimit >> 20);
+    case WordFileProblem::Binary:
+        return QStringLiteral("to nie jest plik tekstowy");
+    case WordFileProblem::Missing:
+    case WordFileProblem::Unreadable:
+    case WordFileProblem::None:
+        break;
+    }
+    return QStringLiteral("brak dostępu (") + QString::fromLocal8Bit(std::strerror(file.Error)) +
+           u')';
+}
+
+} // namespace
+
+std::optional<int> PlayWordsFile(const QString& path) {
+    GivenOnCommandLine = true;
+    WordFile file = ReadWordFile(
+        path, [&path](const RefusedLine& line) { PrintError(EnglishRefusal(path, line)); });
+    if (file.Problem != WordFileProblem::None) {
+        PrintError(QStringLiteral("cannot read the word list '") + path + QStringLiteral("': ") +
+                   EnglishProblem(file));
+        return 2;
+    }
+    std::array<int, std::size(AllDifficulties)> counts{};
+    for (Difficulty difficulty : AllDifficulties)
+        counts[DifficultyIndex(difficulty)] = file.Words.Count(difficulty);
+    const auto played = PlayWordList(std::move(file.Words));
+    for (Difficulty difficulty : AllDifficulties) {
+        const size_t index = DifficultyIndex(difficulty);
+        const QString name = QString::fromLatin1(NamesOf(difficulty).English);
+        if (played[index])
+            PrintError(name + QStringLiteral(" plays the ") +
+                       English(counts[index], "word", "words") + QStringLiteral(" of ") + path);
+        else
+            PrintError(name + QStringLiteral(" plays its own words: ") + path +
+                       QStringLiteral(" has ") + English(counts[index], "word", "words") +
+                       QStringLiteral(" of %1 letters, %2 are needed")
+                           .arg(WordLength(difficulty))
+                           .arg(FewestWordsToPlay));
+    }
+    return std::nullopt;
+}
+
+std::vector<Difficulty> PlayScoreFolderWords() {
+    if (GivenOnCommandLine)
+        return {};
+    const QString name = QString::fromLatin1(ScoreFolderWordList);
+    QStringList refusals;
+    WordFile file = ReadWordFile(name, [&refusals](const RefusedLine& line) {
+        if (refusals.size() < RefusedLinesShown)
+            refusals.append(PolishRefusal(line));
+    });
+    if (file.Problem == WordFileProblem::Missing)
+        return {};
+    const QString path = QStringLiteral("„") + QFileInfo(name).absoluteFilePath() + u'”';
+    if (file.Problem != WordFileProblem::None) {
+        Application->ShowMessage(QStringLiteral("Nie można odczytać listy słów ") + path +
+                                 QStringLiteral(": ") + PolishProblem(file) +
+                                 QStringLiteral(". Gra używa własnych słów."));
+        return {};
+    }
+
+    const int refused = file.Words.Refused;
+    std::array<int, std::size(AllDifficulties)> counts{};
+    for (Difficulty difficulty : AllDifficulties)
+        counts[DifficultyIndex(difficulty)] = file.Words.Count(difficulty);
+    const auto played = PlayWordList(std::move(file.Words));
+    std::vector<Difficulty> playing;
+    QStringList lines;
+    for (Difficulty difficulty : AllDifficulties) {
+        const size_t index = DifficultyIndex(difficulty);
+        const QString difficultyName = QString::fromUtf8(NamesOf(difficulty).Polish);
+        if (played[index]) {
+            playing.push_back(difficulty);
+            lines.append(difficultyName + QStringLiteral(": ") +
+                         Polish(counts[index], "słowo", "słowa", "słów") +
+                         QStringLiteral(" z listy."));
+        } else {
+            lines.append(difficultyName + QStringLiteral(": słowa gry (na liście ") +
+                         Polish(counts[index], "słowo", "słowa", "słów") +
+                         QStringLiteral(" po %1 liter, potrzeba co najmniej %2).")
+                             .arg(WordLength(difficulty))
+                             .arg(FewestWordsToPlay));
+        }
+    }
+    // A list that gives every difficulty its words, every line of it good, needs no word.
+    if (refused == 0 && playing.size() == std::size(AllDifficulties))
+        return playing;
+    QString message =
+        QStringLiteral("Lista słów ") + path + QStringLiteral(":\n") + lines.join(u'\n');
+    if (refused > 0) {
+        message += QStringLiteral("\n\nPominięte wiersze (") + QString::number(refused) +
+                   QStringLiteral("):\n") + refusals.join(u'\n');
+        if (refused > refusals.size())
+            message += QStringLiteral("\n… i ") + QString::number(refused - refusals.size()) +
+                       QStringLiteral(" więcej.");
+    }
+    Application->ShowMessage(message);
+    return playing;
+}

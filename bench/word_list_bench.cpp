@@ -1,0 +1,84 @@
+// A player's word list of a million lines: read from a file, checked line by line and put in
+// play, and the memory the words kept take. The target is under 0.1 s on one core and under
+// 16 MiB for a million words.
+#include "ScratchFolder.h"
+#include "game/WordList.h"
+#include "game/WordTable.h"
+
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+namespace {
+
+constexpr int Lines = 1'000'000;
+
+// Words of 5, 6 and 7 letters in mixed case, Windows line ends on some, a comment now and then
+// and one line in a thousand that is refused, as a list gathered from several sources would be.
+QByteArray MillionLines() {
+    std::mt19937 generator(24);
+    std::uniform_int_distribution<int> length(5, 7);
+    std::uniform_int_distribution<int> letter(0, 25);
+    QByteArray bytes;
+    bytes.reserve(Lines * 9);
+    for (int line = 0; line < Lines; ++line) {
+        if (line % 1000 == 999) {
+            bytes += line % 2000 == 999 ? "# a comment\n" : "żółwik\n";
+            continue;
+        }
+        const int letters = length(generator);
+        for (int i = 0; i < letters; ++i)
+            bytes += static_cast<char>((i == 0 ? 'A' : 'a') + letter(generator));
+        bytes += line % 3 == 0 ? "\r\n" : "\n";
+    }
+    return bytes;
+}
+
+void PlayNoList() {
+    for (Difficulty difficulty : AllDifficulties)
+        PlayWords(difficulty, {});
+}
+
+// The file read, every line checked, the words sorted, repeats removed and put in play.
+void BM_MillionLineFile(benchmark::State& state) {
+    const ScratchFolder folder;
+    QFile file(QStringLiteral("slowa.txt"));
+    if (!folder.Entered() || !file.open(QIODevice::WriteOnly) || file.write(MillionLines()) < 0) {
+        state.SkipWithError("cannot write the list");
+        return;
+    }
+    file.close();
+    int words = 0;
+    for (auto _ : state) {
+        WordFile read = ReadWordFile(QStringLiteral("slowa.txt"));
+        words = 0;
+        for (Difficulty difficulty : AllDifficulties)
+            words += read.Words.Count(difficulty);
+        PlayWordList(std::move(read.Words));
+    }
+    state.counters["words"] = words;
+    PlayNoList();
+}
+BENCHMARK(BM_MillionLineFile)->Unit(benchmark::kMillisecond);
+
+// The memory the words in play keep, once the file's bytes and the sort's codes are gone: the
+// words packed at their lengths, a byte a letter.
+void BM_MillionWordsKept(benchmark::State& state) {
+    const QByteArray bytes = MillionLines();
+    double kept = 0;
+    for (auto _ : state) {
+        PlayWordList(ParseWordList(bytes));
+        kept = 0;
+        for (Difficulty difficulty : AllDifficulties)
+            kept += static_cast<double>(WordCount(difficulty)) * WordLength(difficulty);
+    }
+    state.counters["kept_MiB"] = kept / (1 << 20);
+    PlayNoList();
+}
+BENCHMARK(BM_MillionWordsKept)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "common/Difficulty.h"
+#include "game/WordDraw.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <string>
+
+// A window never draws a word its used list holds, so a list needs one word more than the list
+// has slots before every draw can find one.
+inline constexpr int FewestWordsToPlay = UsedWordList::Slots + 1;
+
+// The largest word list read. A million words of five to seven letters, one a line, take about
+// 8 MiB; twice that leaves room for comments and Windows line ends, and keeps a file that is no
+// word list from filling the memory.
+inline constexpr qint64 WordFileLimit = 16 * 1024 * 1024;
+
+// Why a line of a list gives no word.
+enum class RefusedWhy {
+    NotLetters, // a character other than A to Z: a Polish letter, a digit, a hyphen, a space
+    Length,     // letters A to Z only, but not 5, 6 or 7 of them
+};
+
+struct RefusedLine {
+    int Number = 0; // from 1
+    RefusedWhy Why = RefusedWhy::NotLetters;
+    QString Text;      // the word as written, without the spaces around it; a long one cut short
+    QString Offending; // NotLetters: the first character other than A to Z
+    int Length = 0;    // Length: the letters in the word
+};
+
+// The words a list gives each difficulty, in order of AllDifficulties: upper case, each once,
+// packed one after another at the difficulty's length, in alphabetical order.
+struct WordList {
+    std::array<std::string, std::size(AllDifficulties)> Words;
+    int Refused = 0;
+    int Repeated = 0; // lines that gave a word the list already had
+
+    int Count(Difficulty difficulty) const;
+};
+
+// Reads a list: one word a line; blank lines and lines starting with "#" are skipped; spaces
+// around a word, Windows line ends, a UTF-8 byte-order mark and the case of the letters do not
+// matter. Each refused line goes to `refused` as it is met. Text that is not UTF-8 is taken as
+// Windows-1250, as the score files are, so a refused word shows as it was written.
+WordList ParseWordList(QByteArrayView bytes,
+                       const std::function<void(const RefusedLine&)>& refused = {});
+
+// What keeps a file from being read as a list at all.
+enum class WordFileProblem { None, Missing, Folder, NotAFile, Unreadable, TooLarge, Binary };
+
+struct WordFile {
+    WordFileProblem Problem = WordFileProblem::None;
+    int Error = 0; // Unreadable: the system's error number
+    WordList Words;
+};
+
+// Reads the file at `path` as a list. Never waits on a FIFO or a device: anything but a plain
+// file is refused before a byte is read. A NUL byte makes the file binary.
+WordFile ReadWordFile(const QString& path,
+                      const std::function<void(const RefusedLine&)>& refused = {});
+
+// Puts the words of each difficulty that has at least FewestWordsToPlay of them in play, in
+// place of its table; the others keep theirs. Which difficulties now play the list.
+std::array<bool, std::size(AllDifficulties)> PlayWordList(WordList list);
