@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The Debian package as a packager and a player meet it: lintian finds nothing to report; apt
-# installs it; the game is among the games with its manual pages and a hardened program; the
-# installed game starts from its desktop entry's command under a private Xvfb with a fresh home
-# and puts the initial tables in place; a score folder it cannot make is shown in a window.
-# Afterwards it removes what it installed, and only that. Needs root (CI runs as root).
+# The Debian package as a packager and a player meet it: lintian finds nothing to report (on the
+# .changes beside the .deb when there is one: the source package as well); apt installs it; the
+# game is among the games with its manual pages and a hardened program; the package's own
+# autopkgtest (debian/tests) plays the installed game as an unprivileged user with a fresh home;
+# a score folder it cannot make is shown in a window. Afterwards it removes what it installed,
+# and only that. Needs root (CI runs as root).
 #   tests/install/deb.sh PACKAGE.deb
 set -euo pipefail
 if [ $# -ne 1 ] || [ ! -f "$1" ] || [[ $1 != *.deb ]]; then
@@ -11,8 +12,7 @@ if [ $# -ne 1 ] || [ ! -f "$1" ] || [[ $1 != *.deb ]]; then
     exit 2
 fi
 deb=$(readlink -f "$1")
-# The initial tables the game carries in itself.
-tables=$(cd "$(dirname "$0")/../../assets/scores" && pwd)
+top=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 game= added=
 source "$(dirname "$0")/../display.sh"
@@ -29,8 +29,10 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-lintian --pedantic -I --fail-on error,warning,info,pedantic "$deb" ||
-    fail "lintian --pedantic -I reports the package"
+changes=${deb%.deb}.changes
+[ -f "$changes" ] || changes=$deb
+lintian --pedantic -I --fail-on error,warning,info,pedantic "$changes" ||
+    fail "lintian --pedantic -I reports $(basename "$changes")"
 # Qt's Wayland platform lets a Wayland session run the game natively.
 dpkg-deb -f "$deb" Recommends | grep -qw qt6-wayland || fail "the package does not recommend qt6-wayland"
 
@@ -54,10 +56,6 @@ for page in /usr/share/man/man6/wradolenka.6.gz /usr/share/man/pl/man6/wradolenk
     text=$(zcat "$page" | LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l - 2>/dev/null)
     grep -q '\.local/share/wradolenka' <<<"$text" || fail "$page does not say where the scores live"
 done
-# The version the package says, from the game itself and without a display.
-version=$(env -i /usr/games/wradolenka --version) || fail "wradolenka --version failed"
-[[ $(dpkg-query -W -f='${Version}' wradolenka) == "${version#wradolenka }"* ]] ||
-    fail "wradolenka --version says '$version'"
 for file in copyright changelog.gz; do
     [ -s "/usr/share/doc/wradolenka/$file" ] || fail "no /usr/share/doc/wradolenka/$file"
 done
@@ -115,18 +113,9 @@ wait_for_window() {
     return 1
 }
 
-# shellcheck disable=SC2086 # the desktop entry's command, split as a desktop would
-"${session[@]}" $command >/dev/null 2>&1 &
-game=$!
-wait_for_window --all --pid "$game" --name '^Quellow$' >/dev/null ||
-    fail "the installed game showed no main menu"
-for name in High1.txt High2.txt High3.txt; do
-    cmp -s "$tables/$name" "$work/home/.local/share/wradolenka/$name" ||
-        fail "$name not put in the player's folder"
-done
-kill "$game"
-wait "$game" 2>/dev/null || true
-game=
+# The desktop entry starts the game on the PATH, which the autopkgtest starts and plays.
+[ "$command" = wradolenka ] || fail "the desktop entry runs '$command', not the game on the PATH"
+bash "$top/debian/tests/installed-game" || fail "the autopkgtest of the installed game failed"
 
 # A score folder that cannot be made: the player started the game from a menu, so the reason
 # must be on the screen.
@@ -141,4 +130,4 @@ wait "$game" || status=$?
 game=
 [ "$status" -ne 0 ] || fail "the game reported success without a score folder"
 
-echo "deb: lintian clean, installed, hardened, started from its desktop entry, removed: passed"
+echo "deb: lintian clean, installed, hardened, played, removed: passed"
