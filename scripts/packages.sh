@@ -26,9 +26,10 @@ TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick
                libx11-dev libxtst-dev desktop-file-utils appstream dpkg-dev strace util-linux
                dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher
                openbox python3-xlib x11-utils qt6-gtk-platformtheme gnome-themes-extra)
-# To build the Debian package (debian/control's Build-Depends beside BUILD_PACKAGES; a missing
-# one stops dpkg-buildpackage), check it and run its installed-package test.
-PACKAGE_PACKAGES=(dpkg-dev debhelper libgtest-dev desktop-file-utils appstream
+# To build the Debian package (debian/control's Build-Depends beside BUILD_PACKAGES, and
+# build-essential, which dpkg-buildpackage asks of every build; a missing one stops it), check
+# it and run its installed-package test.
+PACKAGE_PACKAGES=(build-essential dpkg-dev debhelper libgtest-dev desktop-file-utils appstream
                   file lintian binutils man-db xvfb xdotool autopkgtest python3 python3-xlib)
 # To build and run the fuzz target.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
