@@ -23,9 +23,11 @@ truncate -s 17M "$work/large"
 
 # case|arguments|exit status|stream that speaks (out or err)|text it holds
 while IFS='|' read -r case arguments expected stream text; do
+    # No display of any kind, not even the offscreen one a package build tests on: a good list
+    # goes on to start the game, which must then stop for want of a display, not play on.
     # shellcheck disable=SC2086 # the arguments, split as a shell would
-    (cd "$work" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME HOME="$work/home" \
-        "$program" $arguments >"$work/out" 2>"$work/err")
+    (cd "$work" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_DATA_HOME \
+        HOME="$work/home" "$program" $arguments >"$work/out" 2>"$work/err")
     status=$?
     silent=$([ "$stream" = out ] && echo err || echo out)
     if [ "$status" != "$expected" ] || ! grep -qF -- "$text" "$work/$stream" ||
