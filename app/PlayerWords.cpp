@@ -14,21 +14,6 @@ namespace {
 // A window shows this many refused lines, and how many more there are.
 constexpr int RefusedLinesShown = 5;
 
-struct DifficultyNames {
-    Difficulty GameDifficulty;
-    const char* English;
-    const char* Polish;
-};
-
-constexpr DifficultyNames Names[] = {{Difficulty::Easy, "Easy", "Łatwy"},
-                                     {Difficulty::Medium, "Medium", "Średni"},
-                                     {Difficulty::Hard, "Hard", "Trudny"}};
-static_assert(OneRowPerDifficulty(Names), "NamesOf finds a row by its difficulty's index");
-
-const DifficultyNames& NamesOf(Difficulty difficulty) {
-    return Names[DifficultyIndex(difficulty)];
-}
-
 // Whether this start was given a list, so the score folder's is left alone.
 bool GivenOnCommandLine = false;
 

@@ -25,3 +25,20 @@ template <class Row, std::size_t Rows> constexpr bool OneRowPerDifficulty(const 
             return false;
     return true;
 }
+
+// What the player reads a difficulty as: in the game's windows, and in terminal messages.
+struct DifficultyNameRow {
+    Difficulty GameDifficulty;
+    const char* Polish;
+    const char* English;
+};
+
+inline constexpr DifficultyNameRow DifficultyNames[] = {{Difficulty::Easy, "Łatwy", "Easy"},
+                                                        {Difficulty::Medium, "Średni", "Medium"},
+                                                        {Difficulty::Hard, "Trudny", "Hard"}};
+static_assert(OneRowPerDifficulty(DifficultyNames),
+              "NamesOf finds a row by its difficulty's index");
+
+constexpr const DifficultyNameRow& NamesOf(Difficulty difficulty) {
+    return DifficultyNames[DifficultyIndex(difficulty)];
+}

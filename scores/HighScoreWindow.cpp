@@ -8,14 +8,6 @@
 
 namespace {
 constexpr int ColumnGap = 4;
-// Read out with each entry, as a seeing player reads the heading above its column.
-struct ColumnRow {
-    Difficulty GameDifficulty;
-    const char* Name;
-};
-constexpr ColumnRow Columns[] = {
-    {Difficulty::Easy, "Łatwy"}, {Difficulty::Medium, "Średni"}, {Difficulty::Hard, "Trudny"}};
-static_assert(OneRowPerDifficulty(Columns), "the viewer's column of a difficulty is its index");
 } // namespace
 
 THighScoreWindow::THighScoreWindow() {
@@ -35,9 +27,11 @@ THighScoreWindow::THighScoreWindow() {
         for (int place = 0; place < 3; ++place) {
             NameLabels[column][place]->setMaximumWidth(ScoreLabels[column][place]->x() -
                                                        NameLabels[column][place]->x() - ColumnGap);
-            const QString where = QStringLiteral("%1, miejsce %2")
-                                      .arg(QString::fromUtf8(Columns[column].Name))
-                                      .arg(place + 1);
+            // Read out with each entry, as a seeing player reads the heading above its column.
+            const QString where =
+                QStringLiteral("%1, miejsce %2")
+                    .arg(QString::fromUtf8(NamesOf(AllDifficulties[column]).Polish))
+                    .arg(place + 1);
             NameLabels[column][place]->setAccessibleDescription(where);
             ScoreLabels[column][place]->setAccessibleDescription(where +
                                                                  QStringLiteral(", punkty"));
