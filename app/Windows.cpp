@@ -86,7 +86,7 @@ TForm* Create(const WindowRow& row) {
     case Kind::SaveQuestion:
         return Create(family.SaveQuestion);
     case Kind::NameEntry:
-        return Create(family.NameEntry, row.Of);
+        return Create(family.NameEntry);
     case Kind::Lost:
         return Create(family.Lost, row.Of);
     case Kind::Congratulations:
@@ -96,13 +96,24 @@ TForm* Create(const WindowRow& row) {
 }
 
 // Leaving the score windows ends the visit to the game window too: the player goes back the way
-// that window was last left, towards the difficulty window after POWRÓT, else the main menu.
-void LeaveGame(TGameWindow* game) {
-    game->Hide();
-    if (game->ExitsToDifficulty())
+// that window was left, towards the difficulty window after POWRÓT, else the main menu. A
+// congratulations window left standing would wait for a game the player has left; it goes too.
+void LeaveGame(const DifficultyWindows& family, GameExit way) {
+    family.Game->Hide();
+    family.Congratulations->Hide();
+    if (way == GameExit::Back)
         Made.DifficultyChoice->Show();
     else
         Made.MainMenu->Show();
+}
+
+// Once a game's points are stored, the windows that offered them before go: each game is saved
+// once.
+void DropSavedOffers(const DifficultyWindows& family) {
+    family.SaveQuestion->DropIfSaved();
+    family.Lost->DropIfSaved();
+    family.NameEntry->DropIfSaved();
+    family.Congratulations->DropIfSaved();
 }
 
 void WireMenus() {
@@ -122,6 +133,8 @@ void WireMenus() {
 }
 
 void WireGame(const DifficultyWindows& family) {
+    using Offer = void (TSaveWindow::*)(const HandedPoints&);
+    const Offer offer = &TSaveWindow::Offer;
     TGameWindow* game = family.Game;
     TWordGuessDialog* guess = family.Guess;
     TSaveQuestionWindow* question = family.SaveQuestion;
@@ -135,19 +148,26 @@ void WireGame(const DifficultyWindows& family) {
     congratulations->SetOwner(game);
 
     QObject::connect(game, &TGameWindow::GuessDialogWanted, guess, &TForm::Show);
-    QObject::connect(game, &TGameWindow::SaveQuestionWanted, question, &TForm::Show);
-    QObject::connect(game, &TGameWindow::LostWindowWanted, lost, &TForm::Show);
-    QObject::connect(game, &TGameWindow::CongratulationsWanted, congratulations, &TForm::Show);
-    QObject::connect(game, &TGameWindow::MainMenuWanted, menu, &TForm::Show);
+    QObject::connect(game, &TGameWindow::SaveQuestionWanted, question, offer);
+    QObject::connect(game, &TGameWindow::LostWindowWanted, lost, offer);
+    QObject::connect(game, &TGameWindow::CongratulationsWanted, congratulations, offer);
+    QObject::connect(game, &TGameWindow::MainMenuWanted, menu, [&family, menu] {
+        family.Congratulations->Hide();
+        menu->Show();
+    });
 
     QObject::connect(lost, &TLostWindow::GameWanted, game, &TForm::Show);
     QObject::connect(lost, &TLostWindow::MainMenuWanted, menu, &TForm::Show);
-    QObject::connect(lost, &TLostWindow::NameEntryWanted, nameEntry, &TForm::Show);
+    QObject::connect(lost, &TLostWindow::NameEntryWanted, nameEntry, offer);
 
-    QObject::connect(question, &TSaveQuestionWindow::NameEntryWanted, nameEntry, &TForm::Show);
-    QObject::connect(question, &TSaveQuestionWindow::GameLeft, game, [game] { LeaveGame(game); });
-    QObject::connect(nameEntry, &TNameEntryWindow::GameLeft, game, [game] { LeaveGame(game); });
+    QObject::connect(question, &TSaveQuestionWindow::NameEntryWanted, nameEntry, offer);
+    const auto leave = [&family](GameExit way) { LeaveGame(family, way); };
+    QObject::connect(question, &TSaveQuestionWindow::GameLeft, game, leave);
+    QObject::connect(nameEntry, &TNameEntryWindow::GameLeft, game, leave);
 
+    const auto dropSaved = [&family] { DropSavedOffers(family); };
+    QObject::connect(nameEntry, &TNameEntryWindow::Saved, game, dropSaved);
+    QObject::connect(congratulations, &TCongratulationsWindow::Saved, game, dropSaved);
     // The game window's own close clears its board and shows the main menu once more.
     QObject::connect(congratulations, &TCongratulationsWindow::GameFinished, game, [game, menu] {
         menu->Show();

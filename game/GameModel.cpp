@@ -29,6 +29,7 @@ QString GameModel::BoxText(int number) const {
 
 void GameModel::Start() {
     Now.UsedWords = {};
+    Now.LastExit = GameExit::MainMenu;
     ClearBoard();
     ResetPoints();
     Now.CurrentWord = DrawNextWord(Now.UsedWords, WordCount(Rules));
@@ -49,6 +50,7 @@ void GameModel::ClearBoard() {
 
 void GameModel::ResetPoints() {
     Now.Points = 0;
+    ++Now.Game;
 }
 
 GameOutcome GameModel::RegisterMiss() {
@@ -56,6 +58,7 @@ GameOutcome GameModel::RegisterMiss() {
     if (Now.Misses >= ScaffoldPieces) {
         outcome.What = GameOutcome::Lost;
         const int lostPoints = Now.Points;
+        const int lostGame = Now.Game;
         ClearBoard();
         ResetPoints();
         Now.Level = FirstLevel;
@@ -63,6 +66,7 @@ GameOutcome GameModel::RegisterMiss() {
         outcome.Points = lostPoints;
         // While the lost window shows, ZAPISZ WYNIK saves the lost game's points.
         outcome.HandOver = lostPoints;
+        outcome.Game = lostGame;
         return outcome;
     }
     outcome.What = GameOutcome::Miss;
@@ -92,15 +96,21 @@ GameOutcome GameModel::CheckWordComplete() {
 }
 
 // Both ways hand over the points as they stand, so that the save question that follows saves
-// this game's points, and both clear the board; POWRÓT drops the points, GŁÓWNE MENU keeps them.
-GameOutcome GameModel::Leave(GameExit way) {
+// this game's points.
+GameOutcome GameModel::Leaving(GameExit way) const {
     GameOutcome outcome;
+    Report(outcome);
     outcome.HandOver = Now.Points;
+    outcome.WayBack = way;
+    return outcome;
+}
+
+// Both ways clear the board; POWRÓT drops the points, GŁÓWNE MENU keeps them.
+void GameModel::Leave(GameExit way) {
+    Now.LastExit = way;
     ClearBoard();
     if (way == GameExit::Back)
         ResetPoints();
-    Report(outcome);
-    return outcome;
 }
 
 GameOutcome GameModel::Press(QChar key) {
@@ -172,7 +182,9 @@ void GameModel::Restore(const GameState& state) {
         Now.Shown[box] = '\0';
 }
 
-void GameModel::Report(GameOutcome& outcome) {
+void GameModel::Report(GameOutcome& outcome) const {
+    outcome.Game = Now.Game;
+    outcome.WayBack = Now.LastExit;
     outcome.Points = Now.Points;
     outcome.Misses = Now.Misses;
     outcome.Level = Now.Level;

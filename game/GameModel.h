@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Difficulty.h"
+#include "common/GameExit.h"
 #include "game/WordDraw.h"
 #include "game/WordTable.h"
 
@@ -24,6 +25,12 @@ struct GameState {
     int Points = 0;
     int Misses = 0;                        // scaffold pieces shown, 0 to 11
     std::array<char, LongestWord> Shown{}; // what each box shows, '\0' for an empty box
+    // Counts the games played in the window: a new one starts whenever the points go back to 0.
+    // A save knows by it which game's points it holds.
+    int Game = 1;
+    // How the game window was last left; the saves after a loss or the last level lead the
+    // player back the same way.
+    GameExit LastExit = GameExit::MainMenu;
 
     bool operator==(const GameState&) const = default;
 };
@@ -49,11 +56,9 @@ struct GameOutcome {
     int Level = FirstLevel;      // the level afterwards
     bool TenthLevelDone = false; // the word completed was the last level's
     int HandOver = -1;           // the points to hand to the save, or -1 for none
+    int Game = 0;                // the game whose points those are (State().Game when handed)
+    GameExit WayBack = GameExit::MainMenu; // where the saves of those points lead the player
 };
-
-// The two ways out of a game window that keep the game for later: POWRÓT, towards the
-// difficulty window, and GŁÓWNE MENU.
-enum class GameExit { Back, MainMenu };
 
 // The rules of one difficulty's game, apart from any window: a key or a whole word goes in, and
 // what happened comes out. The clock and the generator come from the toolkit's runtime, so a
@@ -76,8 +81,11 @@ public:
     void Enter();
     // Empties the boxes and takes the scaffold down; word, level and points stay.
     void ClearBoard();
-    // The player leaves the game window by `way`; the outcome says what to hand over.
-    GameOutcome Leave(GameExit way);
+    // What leaving the game window by `way` hands over; nothing changes until Leave.
+    GameOutcome Leaving(GameExit way) const;
+    // The player has left by `way`, once its points were handed over: an empty board, and after
+    // POWRÓT no points.
+    void Leave(GameExit way);
 
     // One key, judged once against the word current when it came.
     GameOutcome Press(QChar key);
@@ -95,7 +103,7 @@ private:
     // last, and a word drawn that this game has not had.
     GameOutcome CheckWordComplete();
     // Fills in the points, misses and level the game has now.
-    void Report(GameOutcome& outcome);
+    void Report(GameOutcome& outcome) const;
 
     Difficulty Rules;
     GameState Now;

@@ -3,7 +3,6 @@
 
 #include "game/GameTable.h"
 #include "game/Spoken.h"
-#include "scores/ScoreFiles.h"
 #include "scores/ScoreWindows.h"
 #include "toolkit/Accessible.h"
 #include "toolkit/Controls.h"
@@ -58,7 +57,6 @@ TGameWindow::TGameWindow(Difficulty difficulty) : Row(RowOf(difficulty)), Model(
 TGameWindow::~TGameWindow() = default;
 
 void TGameWindow::FormCreate() {
-    ExitToDifficulty = false;
     Model.Start();
     Render();
 }
@@ -103,17 +101,19 @@ void TGameWindow::Play(const GameOutcome& outcome) {
     if (outcome.What == GameOutcome::Lost) {
         // The lost game's points go to the hand-off while the board still shows them, so that
         // ZAPISZ WYNIK saves them.
-        HandOver(outcome);
+        const HandedPoints lost = Handed(outcome);
+        HandOver(lost);
         Render();
-        emit LostWindowWanted();
+        emit LostWindowWanted(lost);
         Hide();
         return;
     }
     Render();
     Tell(outcome);
     if (outcome.TenthLevelDone) {
-        HandOver(outcome);
-        emit CongratulationsWanted();
+        const HandedPoints finished = Handed(outcome);
+        HandOver(finished);
+        emit CongratulationsWanted(finished);
     }
 }
 
@@ -189,25 +189,25 @@ void TGameWindow::MainMenuClicked() {
     Leave(GameExit::MainMenu);
 }
 
+// When the points cannot be handed over, the player stays in the game with them and may try
+// again; a way out that could not hand them over never takes them away.
 void TGameWindow::Leave(GameExit way) {
-    const GameState staying = Model.State();
-    const GameOutcome outcome = Model.Leave(way);
-    // The save question that follows saves the points of this game, not an older hand-off; when
-    // they cannot be handed over, the player stays with them and may try again.
-    if (!HandOver(outcome)) {
-        Model.Restore(staying);
+    const HandedPoints points = Handed(Model.Leaving(way));
+    if (!HandOver(points))
         return;
-    }
-    ExitToDifficulty = way == GameExit::Back;
+    Model.Leave(way);
     Render();
     if (way == GameExit::Back)
         Hide();
-    emit SaveQuestionWanted();
+    emit SaveQuestionWanted(points);
 }
 
-bool TGameWindow::HandOver(const GameOutcome& outcome) const {
-    if (outcome.HandOver < 0)
-        return true;
-    const int points = outcome.HandOver;
-    return SavedOrTold([points] { WriteHandOff(ToCodePage(IntToStr(points))); });
+HandedPoints TGameWindow::Handed(const GameOutcome& outcome) const {
+    return NewHandOff(Model.GameDifficulty(), outcome.Game, outcome.HandOver, outcome.WayBack);
+}
+
+// A save of points whose hand-off failed hands them over again, so the window that offers them
+// still saves this game's points once the disk takes them.
+bool TGameWindow::HandOver(const HandedPoints& points) const {
+    return SavedOrTold([&points] { Deliver(points); });
 }

@@ -2,6 +2,7 @@
 
 #include "common/Difficulty.h"
 #include "game/GameModel.h"
+#include "scores/HandOff.h"
 #include "toolkit/Form.h"
 
 #include <QStringList>
@@ -28,8 +29,6 @@ public:
 
     const GameModel& Game() const { return Model; }
     std::string_view CurrentWordText() const { return Model.Word(); }
-    // Whether the game was last left by POWRÓT, towards the difficulty window.
-    bool ExitsToDifficulty() const { return ExitToDifficulty; }
     int BoxCount() const { return static_cast<int>(Boxes.size()); }
     // Box number 1 to BoxCount().
     TEdit* Box(int number) const { return Boxes[number - 1]; }
@@ -52,9 +51,11 @@ public:
 
 signals:
     void GuessDialogWanted();
-    void SaveQuestionWanted();
-    void LostWindowWanted();
-    void CongratulationsWanted();
+    // Each save window is offered the points of the game that opened it, with the way back.
+    void SaveQuestionWanted(const HandedPoints& points);
+    void LostWindowWanted(const HandedPoints& points);
+    void CongratulationsWanted(const HandedPoints& points);
+    // The window was closed: the player goes to the main menu, leaving the game for later.
     void MainMenuWanted();
 
 private:
@@ -64,9 +65,10 @@ private:
     void Render();
     // Leaves by POWRÓT or GŁÓWNE MENU towards the save question.
     void Leave(GameExit way);
-    // Hands over the points the outcome says to; false, after telling the player why, when
-    // they could not be.
-    bool HandOver(const GameOutcome& outcome) const;
+    // The points the outcome hands over, as this game's save windows carry them.
+    HandedPoints Handed(const GameOutcome& outcome) const;
+    // Writes them to the hand-off; false, after telling the player why, when it could not.
+    bool HandOver(const HandedPoints& points) const;
     // Has a screen reader say what the outcome did.
     void Tell(const GameOutcome& outcome);
     void TellBoard();
@@ -77,6 +79,5 @@ private:
     bool BoardTellPending = false;
 
     GameModel Model;
-    bool ExitToDifficulty = false;
     std::unique_ptr<Ui_TGameWindow> Layout;
 };

@@ -27,7 +27,7 @@ void TLostWindow::MainMenuClicked() {
 }
 
 void TLostWindow::SaveScoreClicked() {
-    emit NameEntryWanted();
+    emit NameEntryWanted(Points());
     Hide();
 }
 

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "common/Difficulty.h"
-#include "toolkit/Form.h"
+#include "scores/ScoreWindows.h"
 
 #include <memory>
 
 struct GameTableRow;
 class Ui_TLostWindow;
 
-// Shown by the losing miss, which has already reset the game window; it only leads on.
-class TLostWindow : public TForm {
+// Shown by the losing miss, which has already reset the game window; it leads on, and offers to
+// save the lost game's points.
+class TLostWindow : public TSaveWindow {
     Q_OBJECT
 
 public:
@@ -24,7 +25,7 @@ public:
 signals:
     void GameWanted();
     void MainMenuWanted();
-    void NameEntryWanted();
+    void NameEntryWanted(const HandedPoints& points);
 
 private:
     const GameTableRow& Row;

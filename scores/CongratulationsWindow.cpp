@@ -1,7 +1,6 @@
 #include "scores/CongratulationsWindow.h"
 #include "ui_CongratulationsWindow.h"
 
-#include "scores/ScoreFiles.h"
 #include "scores/ScoreWindows.h"
 #include "toolkit/Accessible.h"
 
@@ -30,9 +29,10 @@ TCongratulationsWindow::~TCongratulationsWindow() = default;
 // The window goes once its score is saved: left standing, it would wait behind the main menu
 // for a game that has ended.
 void TCongratulationsWindow::OkClicked() {
-    if (!SaveAndTell(this, GameDifficulty, Layout->nameEdit->text()))
+    if (!SaveAndTell(this, Points(), Layout->nameEdit->text()))
         return;
     Hide();
+    emit Saved();
     emit GameFinished();
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "common/Difficulty.h"
-#include "toolkit/Form.h"
+#include "scores/ScoreWindows.h"
 
 #include <memory>
 
 class Ui_TCongratulationsWindow;
 
 // Shown beside the game window when its tenth level is done: takes a name and saves the score.
-class TCongratulationsWindow : public TForm {
+class TCongratulationsWindow : public TSaveWindow {
     Q_OBJECT
 
 public:
@@ -19,6 +19,8 @@ public:
     void FormActivate() override;
 
 signals:
+    // The game's points are stored; the game's other offers to save them go.
+    void Saved();
     // The score is saved: the game is over and the player goes to the main menu.
     void GameFinished();
 

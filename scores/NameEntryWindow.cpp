@@ -1,10 +1,9 @@
 #include "scores/NameEntryWindow.h"
 #include "ui_NameEntryWindow.h"
 
-#include "scores/ScoreFiles.h"
 #include "scores/ScoreWindows.h"
 
-TNameEntryWindow::TNameEntryWindow(Difficulty difficulty) : GameDifficulty(difficulty) {
+TNameEntryWindow::TNameEntryWindow() {
     Layout = std::make_unique<Ui_TNameEntryWindow>();
     Layout->setupUi(this);
     SetFrame({TFrame::Fixed, biClose | biMinimize});
@@ -18,14 +17,16 @@ TNameEntryWindow::~TNameEntryWindow() = default;
 // A failed save returns or raises before the window is left, so the player keeps the name and
 // may try again.
 void TNameEntryWindow::OkClicked() {
-    if (!SaveAndTell(this, GameDifficulty, Layout->nameEdit->text()))
+    if (!SaveAndTell(this, Points(), Layout->nameEdit->text()))
         return;
-    CancelClicked();
+    Hide();
+    emit Saved();
+    emit GameLeft(Points().WayBack);
 }
 
 void TNameEntryWindow::CancelClicked() {
     Hide();
-    emit GameLeft();
+    emit GameLeft(Points().WayBack);
 }
 
 // The name box is the window's only control that takes keys; whatever was clicked last, typing

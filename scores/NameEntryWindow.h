@@ -1,18 +1,17 @@
 #pragma once
 
-#include "common/Difficulty.h"
-#include "toolkit/Form.h"
+#include "scores/ScoreWindows.h"
 
 #include <memory>
 
 class Ui_TNameEntryWindow;
 
-// Takes the player's name and saves the handed-off score under it.
-class TNameEntryWindow : public TForm {
+// Takes the player's name and saves the game's handed-off score under it.
+class TNameEntryWindow : public TSaveWindow {
     Q_OBJECT
 
 public:
-    explicit TNameEntryWindow(Difficulty difficulty);
+    TNameEntryWindow();
     ~TNameEntryWindow() override;
 
     void OkClicked();
@@ -20,10 +19,11 @@ public:
     void FormActivate() override;
 
 signals:
-    // Saved or not, the player leaves the game the way its window was last left.
-    void GameLeft();
+    // The game's points are stored; the game's other offers to save them go.
+    void Saved();
+    // Saved or not, the player leaves the game the way its window was left.
+    void GameLeft(GameExit way);
 
 private:
-    Difficulty GameDifficulty;
     std::unique_ptr<Ui_TNameEntryWindow> Layout;
 };

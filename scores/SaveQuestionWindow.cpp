@@ -12,11 +12,11 @@ TSaveQuestionWindow::TSaveQuestionWindow() {
 TSaveQuestionWindow::~TSaveQuestionWindow() = default;
 
 void TSaveQuestionWindow::YesClicked() {
-    emit NameEntryWanted();
+    emit NameEntryWanted(Points());
     Hide();
 }
 
 void TSaveQuestionWindow::NoClicked() {
     Hide();
-    emit GameLeft();
+    emit GameLeft(Points().WayBack);
 }

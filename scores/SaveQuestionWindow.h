@@ -1,13 +1,13 @@
 #pragma once
 
-#include "toolkit/Form.h"
+#include "scores/ScoreWindows.h"
 
 #include <memory>
 
 class Ui_TSaveQuestionWindow;
 
 // Asks, after a game window has been left, whether to save its score.
-class TSaveQuestionWindow : public TForm {
+class TSaveQuestionWindow : public TSaveWindow {
     Q_OBJECT
 
 public:
@@ -18,9 +18,9 @@ public:
     void NoClicked();
 
 signals:
-    void NameEntryWanted();
-    // The player leaves the game without saving, the way the game window was last left.
-    void GameLeft();
+    void NameEntryWanted(const HandedPoints& points);
+    // The player leaves the game without saving, the way the game window was left.
+    void GameLeft(GameExit way);
 
 private:
     std::unique_ptr<Ui_TSaveQuestionWindow> Layout;

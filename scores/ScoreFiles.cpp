@@ -14,8 +14,6 @@
 
 namespace {
 
-const QString HandOffFileName = QStringLiteral("www.txt");
-
 QString Why(int error, QFileDevice::FileError kind) {
     switch (error) {
     case ENOSPC:
@@ -161,24 +159,12 @@ private:
 
 } // namespace
 
-namespace {
-
-// The hand-off file that a failed hand-off left holding another game's points, or whatever part
-// of this game's it took; empty while every hand-off has gone through. It is known by its full
-// name, as the working folder is the one the saves read from.
-QString StaleHandOff;
-
-} // namespace
-
 void WriteHandOff(const QByteArray& pointsText) {
-    const QString name = QFileInfo(HandOffFileName).absoluteFilePath();
-    StaleHandOff = name;
-    ReplaceFile(HandOffFileName, HandOffBytes(pointsText));
-    StaleHandOff.clear();
+    ReplaceFile(QString::fromLatin1(HandOffFileName), HandOffBytes(pointsText));
 }
 
 QByteArray ReadHandOff() {
-    return ParseHandOff(ReadStart(HandOffFileName, HandOffReadLength));
+    return ParseHandOff(ReadStart(QString::fromLatin1(HandOffFileName), HandOffReadLength));
 }
 
 QByteArray HighScoreFileName(Difficulty difficulty) {
@@ -197,10 +183,6 @@ void WriteHighScores(Difficulty difficulty, const ScoreTable& entries) {
 
 int SaveScore(Difficulty difficulty, const QString& typedName) {
     const QString name = QString::fromLatin1(HighScoreFileName(difficulty));
-    // The points of a game whose hand-off failed are not in the file; whatever it holds belongs
-    // to another game, and is not stored under this player's name.
-    if (!StaleHandOff.isEmpty() && StaleHandOff == QFileInfo(HandOffFileName).absoluteFilePath())
-        Fail(QStringLiteral("punkty tej gry nie zostały przekazane do zapisu"));
     const TableLock lock(name);
     const QByteArray handOff = ReadHandOff();
     // A missing table reads as empty fields, whose conversion fails before anything is written.

@@ -25,9 +25,9 @@ private:
 // Raises EWriteError when it cannot.
 void ReplaceFile(const QString& name, const QByteArray& bytes);
 
-// The points handed from a game window to the windows that save them ("www.txt"). Raises
-// EWriteError when they cannot be handed over; until a later hand-off goes through, every save
-// then refuses, rather than store what the file holds from another game.
+// The points handed from a game window to the windows that save them. Raises EWriteError when
+// they cannot be handed over.
+inline constexpr char HandOffFileName[] = "www.txt";
 void WriteHandOff(const QByteArray& pointsText);
 QByteArray ReadHandOff();
 
@@ -39,8 +39,7 @@ void WriteHighScores(Difficulty difficulty, const ScoreTable& entries);
 
 // Saves the handed-off points under the name when they rank among the three best of the
 // difficulty. A stored or handed-off score that is not a number raises EConvertError before
-// anything is written; a failed hand-off, or a table that cannot be written, raises EWriteError
-// and the table stays as it was.
+// anything is written; a table that cannot be written raises EWriteError and stays as it was.
 // Answers the place, 1 to 3, at which the table shows the entry, or 0 when the points did not
 // rank and nothing was written.
 int SaveScore(Difficulty difficulty, const QString& typedName);

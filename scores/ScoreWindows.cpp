@@ -71,10 +71,20 @@ QString SavedPhrase(int place) {
     return QStringLiteral("Wynik zapisany: miejsce %1.").arg(place);
 }
 
-bool SaveAndTell(TForm* window, Difficulty difficulty, const QString& typedName) {
+bool SaveAndTell(TForm* window, const HandedPoints& points, const QString& typedName) {
     int place = 0;
-    if (!SavedOrTold([&] { place = SaveScore(difficulty, typedName); }))
+    if (!SavedOrTold([&] { place = SaveHandedPoints(points, typedName); }))
         return false;
     Announce(window, SavedPhrase(place));
     return true;
+}
+
+void TSaveWindow::Offer(const HandedPoints& points) {
+    Offered = points;
+    Show();
+}
+
+void TSaveWindow::DropIfSaved() {
+    if (isVisible() && AlreadySaved(Offered))
+        Hide();
 }

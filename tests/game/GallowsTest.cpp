@@ -70,7 +70,7 @@ TEST_P(Gallows, JeszczeRazAfterALossStartsOverOnTheSameWord) {
     PlaceLevel(game, 7);
     AddPoints(game, 23);
     const std::string word = WordOnBoard(game);
-    const bool exit = game->ExitsToDifficulty();
+    const bool exit = ExitsToDifficulty(game);
     Type(game, "qqqqqqqqqqqq");
     ASSERT_TRUE(windows.Lost->isVisible());
 
@@ -82,7 +82,7 @@ TEST_P(Gallows, JeszczeRazAfterALossStartsOverOnTheSameWord) {
     EXPECT_EQ(LevelLabel(game)->text(), "1");
     EXPECT_EQ(PointsLabel(game)->text(), "0");
     EXPECT_EQ(WordOnBoard(game), word);
-    EXPECT_EQ(game->ExitsToDifficulty(), exit);
+    EXPECT_EQ(ExitsToDifficulty(game), exit);
 
     const std::string_view letters = game->CurrentWordText();
     const auto single = std::find_if(letters.begin(), letters.end(), [letters](char letter) {
@@ -120,7 +120,7 @@ TEST_P(LostWindow, LeadsOnWithoutTouchingTheGameOrItsFiles) {
     Type(game, "qqqqqqqqqqqq");
     ASSERT_TRUE(windows.Lost->isVisible());
     QFile::remove("www.txt");
-    const bool exit = game->ExitsToDifficulty();
+    const bool exit = ExitsToDifficulty(game);
 
     if (route.Button != nullptr)
         Click(route.Button(windows.Lost));
@@ -129,7 +129,7 @@ TEST_P(LostWindow, LeadsOnWithoutTouchingTheGameOrItsFiles) {
 
     EXPECT_EQ(VisibleForms(), std::vector<TForm*>{route.Shown(windows)});
     EXPECT_EQ(Application->ActiveForm(), route.Shown(windows));
-    EXPECT_EQ(game->ExitsToDifficulty(), exit);
+    EXPECT_EQ(ExitsToDifficulty(game), exit);
     EXPECT_FALSE(QFile::exists("www.txt"));
 }
 

@@ -228,8 +228,8 @@ TEST(GameModel, SolvedWordRaisesTheLevelUpToTheLastAndDrawsAFreshWord) {
 // Where points are handed over to be saved, and what the game keeps: only Easy starts with a
 // clean score when the player comes from the difficulty window; leaving by POWRÓT or GŁÓWNE
 // MENU hands the points over and clears the board, POWRÓT dropping them; a loss hands over the
-// lost game's points and the last level's word the final score; any other key hands over
-// nothing. Each case starts at the last level with 7 points and 2 misses, Easy's on SZAFA
+// lost game's points and the last level's word the final score, each as the game they belong
+// to; any other key hands over nothing. Each case starts at the last level with 7 points and 2 misses, Easy's on SZAFA
 // showing SZ.F.
 struct HandOverCase {
     const char* Name;
@@ -238,11 +238,18 @@ struct HandOverCase {
     int HandOver; // -1 for nothing
     int Points;
     int Misses;
+    bool NewGame; // the points went back to 0: what follows is another game for the saves
 };
 
 GameOutcome Enter(GameModel& game) {
     game.Enter();
     return {};
+}
+
+template <GameExit Way> GameOutcome LeaveBy(GameModel& game) {
+    const GameOutcome outcome = game.Leaving(Way);
+    game.Leave(Way);
+    return outcome;
 }
 
 GameOutcome Lose(GameModel& game) {
@@ -254,22 +261,20 @@ GameOutcome Lose(GameModel& game) {
 
 TEST(GameModel, HandsOverPointsWhereTheGameEndsOrIsLeft) {
     const HandOverCase cases[] = {
-        {"EasyEntered", Difficulty::Easy, Enter, -1, 0, 0},
-        {"MediumEntered", Difficulty::Medium, Enter, -1, 7, 2},
-        {"HardEntered", Difficulty::Hard, Enter, -1, 7, 2},
-        {"LeftByPowrot", Difficulty::Medium,
-         [](GameModel& game) { return game.Leave(GameExit::Back); }, 7, 0, 0},
-        {"LeftByGlowneMenu", Difficulty::Medium,
-         [](GameModel& game) { return game.Leave(GameExit::MainMenu); }, 7, 7, 0},
-        {"Lost", Difficulty::Easy, Lose, 7, 0, 0},
+        {"EasyEntered", Difficulty::Easy, Enter, -1, 0, 0, true},
+        {"MediumEntered", Difficulty::Medium, Enter, -1, 7, 2, false},
+        {"HardEntered", Difficulty::Hard, Enter, -1, 7, 2, false},
+        {"LeftByPowrot", Difficulty::Medium, LeaveBy<GameExit::Back>, 7, 0, 0, true},
+        {"LeftByGlowneMenu", Difficulty::Medium, LeaveBy<GameExit::MainMenu>, 7, 7, 0, false},
+        {"Lost", Difficulty::Easy, Lose, 7, 0, 0, true},
         {"LastLevelSolved", Difficulty::Easy,
-         [](GameModel& game) { return game.Press(QChar(u'a')); }, 9, 9, 0},
+         [](GameModel& game) { return game.Press(QChar(u'a')); }, 9, 9, 0, false},
         {"Hit", Difficulty::Easy, [](GameModel& game) { return game.Press(QChar(u's')); }, -1, 7,
-         2},
+         2, false},
         {"Miss", Difficulty::Easy, [](GameModel& game) { return game.Press(QChar(u'q')); }, -1, 7,
-         3},
+         3, false},
         {"WrongWord", Difficulty::Easy, [](GameModel& game) { return game.Guess("lampa"); }, -1, 7,
-         2},
+         2, false},
     };
     for (const HandOverCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -281,8 +286,12 @@ TEST(GameModel, HandsOverPointsWhereTheGameEndsOrIsLeft) {
         game.Restore(position);
         if (c.GameDifficulty == Difficulty::Easy)
             ShowOnBoard(game, "SZ.F.");
+        const int gameBefore = game.State().Game;
         const GameOutcome outcome = c.Step(game);
         EXPECT_EQ(outcome.HandOver, c.HandOver);
+        if (outcome.HandOver >= 0)
+            EXPECT_EQ(outcome.Game, gameBefore);
+        EXPECT_EQ(game.State().Game != gameBefore, c.NewGame);
         EXPECT_EQ(game.State().Points, c.Points);
         EXPECT_EQ(game.State().Misses, c.Misses);
     }

@@ -71,6 +71,10 @@ void AddPoints(TGameWindow* game, int points) {
     game->Restore(state);
 }
 
+bool ExitsToDifficulty(TGameWindow* game) {
+    return game->Game().State().LastExit == GameExit::Back;
+}
+
 void PlaceLevel(TGameWindow* game, int level) {
     GameState state = game->Game().State();
     state.Level = level;

@@ -49,6 +49,8 @@ TImage* ButtonOf(TGameWindow* game, const char* name);
 std::string WordOnBoard(TGameWindow* game);
 // Gives the game that many more points, as if the player had scored them.
 void AddPoints(TGameWindow* game, int points);
+// Whether the game window was last left by POWRÓT, towards the difficulty window.
+bool ExitsToDifficulty(TGameWindow* game);
 // Puts the game at that level, as if the player had reached it.
 void PlaceLevel(TGameWindow* game, int level);
 // Makes the boxes show these texts, box 1 first, as if they had been guessed; an empty text is

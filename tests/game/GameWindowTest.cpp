@@ -27,7 +27,7 @@ TEST_P(GameWindow, StartsAtLevelOneWithNoPointsAnEmptyBoardAndNoScaffold) {
     TGameWindow* game = WindowsOf(GetParam()).Game;
     EXPECT_EQ(LevelLabel(game)->text(), "1");
     EXPECT_EQ(PointsLabel(game)->text(), "0");
-    EXPECT_FALSE(game->ExitsToDifficulty());
+    EXPECT_FALSE(ExitsToDifficulty(game));
     EXPECT_EQ(BoxTexts(game).join(""), "");
     EXPECT_EQ(ShownPieces(game), 0);
 }
@@ -110,7 +110,7 @@ TEST_P(GameWindow, ComingBackAfterPowrotContinuesTheSameWordAndLevel) {
     Type(game, "q");
     Click(ButtonOf(game, "backButton"));
     EXPECT_EQ(VisibleForms(), std::vector<TForm*>{windows.SaveQuestion});
-    EXPECT_TRUE(game->ExitsToDifficulty());
+    EXPECT_TRUE(ExitsToDifficulty(game));
     windows.SaveQuestion->Hide();
     OpenGame(GetParam());
     EXPECT_TRUE(game->isVisible());
@@ -129,14 +129,14 @@ TEST_P(GameWindow, GlowneMenuKeepsTheGameOnScreenBehindTheSaveQuestion) {
     Click(ButtonOf(game, "backButton"));
     windows.SaveQuestion->Hide();
     OpenGame(GetParam());
-    ASSERT_TRUE(game->ExitsToDifficulty());
+    ASSERT_TRUE(ExitsToDifficulty(game));
     SolveByKeys(game);
     const int points = PointsOf(game);
     Type(game, "q");
     Click(ButtonOf(game, "mainMenuButton"));
     EXPECT_EQ(VisibleForms(), (std::vector<TForm*>{game, windows.SaveQuestion}));
     EXPECT_EQ(Application->ActiveForm(), windows.SaveQuestion);
-    EXPECT_FALSE(game->ExitsToDifficulty());
+    EXPECT_FALSE(ExitsToDifficulty(game));
     EXPECT_EQ(PointsOf(game), points);
     EXPECT_EQ(LevelLabel(game)->text(), "2");
     EXPECT_EQ(ShownPieces(game), 0);
@@ -147,13 +147,13 @@ TEST_P(GameWindow, CloseBoxShowsTheMainMenuAndResetsNothing) {
     SolveByKeys(game);
     Type(game, "q");
     const int points = PointsOf(game);
-    const bool exit = game->ExitsToDifficulty();
+    const bool exit = ExitsToDifficulty(game);
     game->close();
     EXPECT_EQ(VisibleForms(), std::vector<TForm*>{Windows().MainMenu});
     EXPECT_EQ(ShownPieces(game), 0);
     EXPECT_EQ(PointsOf(game), points);
     EXPECT_EQ(LevelLabel(game)->text(), "2");
-    EXPECT_EQ(game->ExitsToDifficulty(), exit);
+    EXPECT_EQ(ExitsToDifficulty(game), exit);
 }
 
 // Easy starts with no points; Medium and Hard keep theirs.

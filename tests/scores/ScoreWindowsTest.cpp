@@ -312,12 +312,14 @@ INSTANTIATE_TEST_SUITE_P(Scores, NameBox,
                          testing::Values(Difficulty::Easy, Difficulty::Medium, Difficulty::Hard),
                          CaseName());
 
-// A way out of a game that hands its points over; where it leads, the save the player may try
-// next, if any.
+// A way out of a game that hands its points over; where it leads, and for a way that ends the
+// game, the save the player may try next and how the player tries it again.
 struct Leave : NamedCase {
     Step Command;
     Step ThenSave;
+    Step Again;
     QStringList (*Shown)(const Family&);
+    bool SolvesAWord; // the way out earns the points of a whole word first
 };
 
 void Lose(const Family& f) {
@@ -337,6 +339,9 @@ void CongratulationsNameOk(const Family& f) {
     Type(Control<TEdit>(f.Congratulations, "nameEdit"), "Żaneta");
     Click(Control<TImage>(f.Congratulations, "okButton"));
 }
+void CongratulationsOk(const Family& f) {
+    Click(Control<TImage>(f.Congratulations, "okButton"));
+}
 QStringList TheGame(const Family& f) {
     return {f.Game->Caption()};
 }
@@ -352,53 +357,64 @@ class FailedHandOff : public ProgramFixture,
 
 // Points that cannot be handed over are not left behind, and no save stores the older hand-off
 // in their place: the leave buttons keep the player in the game with the points, to try again;
-// after a loss or the last level, the save says why it cannot store them and stores nothing.
+// after a loss or the last level, the save hands them over itself, and while it cannot, says
+// why and stores nothing.
 TEST_P(FailedHandOff, SaysWhyAndStoresNoOtherGamesPoints) {
     const auto& [leave, difficulty] = GetParam();
     const Family family = FamilyOf(difficulty);
-    WriteFile(family.File, Stored);
+    const QString fullDiskMessage =
+        "Nie udało się zapisać wyniku: przekroczony limit rozmiaru pliku";
+    // The game's 17 to 24 points, and not the older hand-off's 77, go third.
+    const QByteArray stored = TableBytes({{"A", "90"}, {"B", "30"}, {"C", "10"}});
+    WriteFile(family.File, stored);
     WriteFile("www.txt", "77a");
     Play(family, 17);
     ShowInBoxes(family.Game, {"X"});
     {
         const FileSizeLimit fullDisk(0);
         leave.Command(family);
+        if (leave.ThenSave)
+            leave.ThenSave(family);
     }
     ASSERT_GE(Messages.size(), 1u);
-    EXPECT_EQ(Messages[0].Text, "Nie udało się zapisać wyniku: przekroczony limit rozmiaru pliku");
+    EXPECT_EQ(Messages[0].Text, fullDiskMessage);
     EXPECT_EQ(ReadFile("www.txt"), "77a");
+    EXPECT_EQ(ReadFile(family.File), stored);
+    const int points = 17 + (leave.SolvesAWord ? WordLength(difficulty) : 0);
+    const ScoreTable saved =
+        Table({{"A", "90"}, {"B", "30"}, {ToCodePage("Żaneta"), QByteArray::number(points)}});
     if (leave.ThenSave) {
-        leave.ThenSave(family);
         ASSERT_EQ(Messages.size(), 2u);
-        EXPECT_EQ(Messages[1].Text,
-                  "Nie udało się zapisać wyniku: punkty tej gry nie zostały przekazane do zapisu");
-    } else {
-        EXPECT_EQ(Messages.size(), 1u);
-        EXPECT_EQ(Control<QLabel>(family.Game, "pointsLabel")->text(), "17");
-        EXPECT_EQ(family.Game->Box(1)->text(), "X");
-    }
-    EXPECT_EQ(ReadFile(family.File), Stored);
-    EXPECT_EQ(Sorted(VisibleCaptions()), leave.Shown(family));
-    if (leave.ThenSave)
+        EXPECT_EQ(Messages[1].Text, fullDiskMessage);
+        EXPECT_EQ(Sorted(VisibleCaptions()), leave.Shown(family));
+        // Once the disk takes the points, the same save stores them, not the older hand-off.
+        leave.Again(family);
+        EXPECT_EQ(Messages.size(), 2u);
+        EXPECT_EQ(ReadHighScores(difficulty), saved);
         return;
+    }
+    EXPECT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Sorted(VisibleCaptions()), leave.Shown(family));
+    EXPECT_EQ(Control<QLabel>(family.Game, "pointsLabel")->text(), "17");
+    EXPECT_EQ(family.Game->Box(1)->text(), "X");
     // Once the disk takes the points again, the same way out saves them.
     leave.Command(family);
     Tak(family);
     TypeName(family);
     Ok(family);
     EXPECT_EQ(Messages.size(), 1u);
-    EXPECT_EQ(ReadHighScores(difficulty),
-              Table({{"A", "30"}, {"B", "20"}, {ToCodePage("Żaneta"), "17"}}));
+    EXPECT_EQ(ReadHighScores(difficulty), saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Scores, FailedHandOff,
-    testing::Combine(testing::Values(Leave{"GlowneMenu", GlowneMenu, nullptr, TheGame},
-                                     Leave{"Powrot", Powrot, nullptr, TheGame},
-                                     Leave{"Loss", Lose, ZapiszWynikNameOk, TheNameEntry},
-                                     Leave{"TenthLevel", FinishTenthLevel, CongratulationsNameOk,
-                                           TheGameAndCongratulations}),
-                     testing::Values(Difficulty::Easy, Difficulty::Medium, Difficulty::Hard)),
+    testing::Combine(
+        testing::Values(Leave{"GlowneMenu", GlowneMenu, nullptr, nullptr, TheGame, false},
+                        Leave{"Powrot", Powrot, nullptr, nullptr, TheGame, false},
+                        Leave{"Loss", Lose, ZapiszWynikNameOk, Ok, TheNameEntry, false},
+                        Leave{"TenthLevel", FinishTenthLevel, CongratulationsNameOk,
+                              CongratulationsOk, TheGameAndCongratulations, true}),
+        testing::Values(Difficulty::Easy, Difficulty::Medium, Difficulty::Hard)),
     CaseName());
 
 using Congratulations = EachDifficulty;
