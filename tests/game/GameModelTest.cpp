@@ -229,8 +229,8 @@ TEST(GameModel, SolvedWordRaisesTheLevelUpToTheLastAndDrawsAFreshWord) {
 // clean score when the player comes from the difficulty window; leaving by POWRÓT or GŁÓWNE
 // MENU hands the points over and clears the board, POWRÓT dropping them; a loss hands over the
 // lost game's points and the last level's word the final score, each as the game they belong
-// to; any other key hands over nothing. Each case starts at the last level with 7 points and 2 misses, Easy's on SZAFA
-// showing SZ.F.
+// to; any other key hands over nothing. Each case starts at the last level with 7 points and 2
+// misses, Easy's on SZAFA showing SZ.F.
 struct HandOverCase {
     const char* Name;
     Difficulty GameDifficulty;
@@ -269,8 +269,8 @@ TEST(GameModel, HandsOverPointsWhereTheGameEndsOrIsLeft) {
         {"Lost", Difficulty::Easy, Lose, 7, 0, 0, true},
         {"LastLevelSolved", Difficulty::Easy,
          [](GameModel& game) { return game.Press(QChar(u'a')); }, 9, 9, 0, false},
-        {"Hit", Difficulty::Easy, [](GameModel& game) { return game.Press(QChar(u's')); }, -1, 7,
-         2, false},
+        {"Hit", Difficulty::Easy, [](GameModel& game) { return game.Press(QChar(u's')); }, -1, 7, 2,
+         false},
         {"Miss", Difficulty::Easy, [](GameModel& game) { return game.Press(QChar(u'q')); }, -1, 7,
          3, false},
         {"WrongWord", Difficulty::Easy, [](GameModel& game) { return game.Guess("lampa"); }, -1, 7,
