@@ -2,8 +2,9 @@
 # A full disk: GŁÓWNE MENU that cannot hand the points over, and OK that cannot write the table,
 # each say why in a message box, keep the old file and leave the player where they were; once
 # there is room again, the same save goes through. A loss that cannot hand its points over says
-# so too, and its ZAPISZ WYNIK then stores nothing: the hand-off still holds the earlier game's. The disk is a small tmpfs filled up; where
-# no tmpfs can be mounted, a limit on file size stands in for it.
+# so too, and its ZAPISZ WYNIK, once there is room, hands the lost game's own points over itself
+# instead of saving the earlier game's that the hand-off still holds. The disk is a small tmpfs
+# filled up; where no tmpfs can be mounted, a limit on file size stands in for it.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/scorelib.sh"
 
@@ -95,11 +96,11 @@ room all
 e2e_press "Przegrałeś" "ZAPISZ WYNIK"
 e2e_type "Wpisywanie imienia" "Ewa"
 e2e_press "Wpisywanie imienia" "OK"
-expect_message refused "Wpisywanie imienia"
+# The lost game had no points, which do not rank: the save says nothing and leads on.
+e2e_expect_visible "Quellow"
+[ "$(cat "$E2E_WORK/www.txt")" = 0a ] || e2e_fail "the save read www.txt holding $(cat "$E2E_WORK/www.txt")"
 state=$(score_table_state "Łucja" "$points")
 [ "$state" = new ] || e2e_fail "after the lost hand-off the table is $state"
-e2e_press "Wpisywanie imienia" "ANULUJ"
-e2e_expect_visible "Quellow"
 
 e2e_press "Quellow" "WYJŚCIE"
 e2e_wait_exit 0
