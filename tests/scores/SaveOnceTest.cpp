@@ -200,7 +200,8 @@ TEST_F(KeptGame, IsSavedEachTimeItIsLeft) {
         Leave(Difficulty::Medium, "mainMenuButton", "yesButton");
         SaveAs(WindowsOf(Difficulty::Medium).NameEntry, name);
     }
-    EXPECT_EQ(ReadHighScores(Difficulty::Medium), Table({{"Iza", "18"}, {"Ela", "12"}, {"Ola", "6"}}));
+    EXPECT_EQ(ReadHighScores(Difficulty::Medium),
+              Table({{"Iza", "18"}, {"Ela", "12"}, {"Ola", "6"}}));
 }
 
 // A player who clicks, types and closes at random, and a record of every offer to save a game's
@@ -209,7 +210,8 @@ TEST_F(KeptGame, IsSavedEachTimeItIsLeft) {
 // from, and no offer may be saved once its game has been saved since the offer was made.
 class RandomPlayer {
 public:
-    RandomPlayer(unsigned seed, const QStringList& announced) : Random(seed), Announced(announced) {}
+    RandomPlayer(unsigned seed, const QStringList& announced)
+        : Random(seed), Announced(announced) {}
 
     void Step() {
         ++Now;
@@ -264,8 +266,8 @@ private:
     }
 
     int NewOffer(Difficulty difficulty, int points) {
-        Offers.push_back({difficulty, Games[DifficultyIndex(difficulty)],
-                          QByteArray::number(points), Now});
+        Offers.push_back(
+            {difficulty, Games[DifficultyIndex(difficulty)], QByteArray::number(points), Now});
         return static_cast<int>(Offers.size()) - 1;
     }
 
@@ -278,8 +280,8 @@ private:
         QChar key = u'q';
         if (hit) {
             const std::string_view word = game->CurrentWordText();
-            key = QChar::fromLatin1(word[std::uniform_int_distribution<size_t>(
-                0, word.size() - 1)(Random)]);
+            key = QChar::fromLatin1(
+                word[std::uniform_int_distribution<size_t>(0, word.size() - 1)(Random)]);
         }
         Type(game, QString(key));
         const ExpectedWindows family = WindowsOf(difficulty);
@@ -331,8 +333,8 @@ private:
         const bool saved = !Announced.mid(told).filter(QRegularExpression("^Wynik")).isEmpty();
         const Offer& made = Offers.at(static_cast<size_t>(offer));
         const auto game = std::make_pair(made.Of, made.Game);
-        const bool allowed = !Saved.count(offer) &&
-                             (!LastSave.count(game) || LastSave[game] < made.Made);
+        const bool allowed =
+            !Saved.count(offer) && (!LastSave.count(game) || LastSave[game] < made.Made);
         EXPECT_EQ(saved, allowed) << "offer " << offer << " made at step " << made.Made;
         if (saved) {
             Saved.insert(offer);
