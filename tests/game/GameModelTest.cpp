@@ -269,6 +269,16 @@ TEST(GameModel, WholePolishWordIsJudgedComposedAndInLowerCase) {
     }
 }
 
+// Eleven words would leave a game drawing one word over and over; such a list never makes a
+// game, nor bytes that are no whole number of words.
+TEST(GameWords, AListTooShortForAGameOrCutShortIsRefused) {
+    const std::string twelve = Packed(PolishEasyWords);
+    EXPECT_TRUE(GameWords::PlayersList(Difficulty::Easy, twelve));
+    EXPECT_FALSE(GameWords::PlayersList(Difficulty::Easy, twelve.substr(5)));
+    EXPECT_FALSE(GameWords::PlayersList(Difficulty::Easy, twelve + "ABCD"));
+    EXPECT_FALSE(GameWords::PlayersList(Difficulty::Medium, twelve));
+}
+
 // A list's draw gives every word once before any comes back, and a new round never starts on the
 // word the last one ended on; the clock, fixed here, plays no part.
 TEST(ListDraw, EveryWordOnceARoundAndNoWordTwiceInARow) {
