@@ -49,10 +49,10 @@ QString Usage() {
 
 } // namespace
 
-std::optional<int> AnswerCommandLine(int argc, char** argv) {
+CommandLineAnswer AnswerCommandLine(int argc, char** argv) {
     // The usual start has nothing to parse, and pays nothing for it.
     if (argc <= 1)
-        return std::nullopt;
+        return {};
     QCommandLineParser parser;
     // Qt's own options are single words behind one dash ("-platform").
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -75,23 +75,26 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
     if (!parser.parse(arguments)) {
         Print(stderr, QStringLiteral("wradolenka: ") + parser.errorText() +
                           QStringLiteral("\nTry 'wradolenka --help'.\n"));
-        return 2;
+        return {2};
     }
     if (!parser.positionalArguments().isEmpty()) {
         Print(stderr, QStringLiteral("wradolenka: unexpected argument '") +
                           parser.positionalArguments().constFirst() +
                           QStringLiteral("'\nTry 'wradolenka --help'.\n"));
-        return 2;
+        return {2};
     }
     if (parser.isSet(help)) {
         Print(stdout, Usage());
-        return 0;
+        return {0};
     }
     if (parser.isSet(version)) {
         Print(stdout, QStringLiteral("wradolenka " WRADOLENKA_VERSION "\n"));
-        return 0;
+        return {0};
     }
-    if (parser.isSet(words))
-        return PlayWordsFile(parser.value(words));
-    return std::nullopt;
+    if (!parser.isSet(words))
+        return {};
+    auto played = PlayWordsFile(parser.value(words));
+    if (const int* status = std::get_if<int>(&played))
+        return {*status};
+    return {std::nullopt, std::get<AllGameWords>(std::move(played))};
 }

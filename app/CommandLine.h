@@ -1,9 +1,17 @@
 #pragma once
 
+#include "game/WordTable.h"
+
 #include <optional>
 
-// Answers --help and --version, puts the list of --words in play and refuses what the game does
-// not take, before anything needs a display. The exit status when the program is to end here;
-// nothing when the game is to start. Qt's own options (-platform, -display, -style and the like)
-// are left for QApplication.
-std::optional<int> AnswerCommandLine(int argc, char** argv);
+// What the command line leaves the program to do: end at once with a status, or start, on the
+// words of --words when it named a list.
+struct CommandLineAnswer {
+    std::optional<int> ExitStatus;
+    std::optional<AllGameWords> Words;
+};
+
+// Answers --help and --version, reads the list of --words and refuses what the game does not
+// take, before anything needs a display. Qt's own options (-platform, -display, -style and the
+// like) are left for QApplication.
+CommandLineAnswer AnswerCommandLine(int argc, char** argv);

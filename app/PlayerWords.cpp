@@ -14,9 +14,6 @@ namespace {
 // A window shows this many refused lines, and how many more there are.
 constexpr int RefusedLinesShown = 5;
 
-// Whether this start was given a list, so the score folder's is left alone.
-bool GivenOnCommandLine = false;
-
 void PrintError(const QString& text) {
     std::fputs(("wradolenka: " + text + "\n").toLocal8Bit().constData(), stderr);
 }
@@ -94,8 +91,7 @@ QString PolishProblem(const WordFile& file) {
 
 } // namespace
 
-std::optional<int> PlayWordsFile(const QString& path) {
-    GivenOnCommandLine = true;
+std::variant<AllGameWords, int> PlayWordsFile(const QString& path) {
     WordFile file = ReadWordFile(
         path, [&path](const RefusedLine& line) { PrintError(EnglishRefusal(path, line)); });
     if (file.Problem != WordFileProblem::None) {
@@ -106,11 +102,11 @@ std::optional<int> PlayWordsFile(const QString& path) {
     std::array<int, std::size(AllDifficulties)> counts{};
     for (Difficulty difficulty : AllDifficulties)
         counts[DifficultyIndex(difficulty)] = file.Words.Count(difficulty);
-    const auto played = PlayWordList(std::move(file.Words));
+    AllGameWords played = PlayWordList(std::move(file.Words));
     for (Difficulty difficulty : AllDifficulties) {
         const size_t index = DifficultyIndex(difficulty);
         const QString name = QString::fromLatin1(NamesOf(difficulty).English);
-        if (played[index])
+        if (played[index].IsPlayersList())
             PrintError(name + QStringLiteral(" plays the ") +
                        English(counts[index], "word", "words") + QStringLiteral(" of ") + path);
         else
@@ -120,12 +116,10 @@ std::optional<int> PlayWordsFile(const QString& path) {
                            .arg(WordLength(difficulty))
                            .arg(FewestWordsToPlay));
     }
-    return std::nullopt;
+    return played;
 }
 
-std::vector<Difficulty> PlayScoreFolderWords() {
-    if (GivenOnCommandLine)
-        return {};
+AllGameWords PlayScoreFolderWords() {
     const QString name = QString::fromLatin1(ScoreFolderWordList);
     QStringList refusals;
     WordFile file = ReadWordFile(name, [&refusals](const RefusedLine& line) {
@@ -133,27 +127,27 @@ std::vector<Difficulty> PlayScoreFolderWords() {
             refusals.append(PolishRefusal(line));
     });
     if (file.Problem == WordFileProblem::Missing)
-        return {};
+        return OwnWords();
     const QString path = QStringLiteral("„") + QFileInfo(name).absoluteFilePath() + u'”';
     if (file.Problem != WordFileProblem::None) {
         Application->ShowMessage(QStringLiteral("Nie można odczytać listy słów ") + path +
                                  QStringLiteral(": ") + PolishProblem(file) +
                                  QStringLiteral(". Gra używa własnych słów."));
-        return {};
+        return OwnWords();
     }
 
     const int refused = file.Words.Refused;
     std::array<int, std::size(AllDifficulties)> counts{};
     for (Difficulty difficulty : AllDifficulties)
         counts[DifficultyIndex(difficulty)] = file.Words.Count(difficulty);
-    const auto played = PlayWordList(std::move(file.Words));
-    std::vector<Difficulty> playing;
+    AllGameWords played = PlayWordList(std::move(file.Words));
+    int playing = 0;
     QStringList lines;
     for (Difficulty difficulty : AllDifficulties) {
         const size_t index = DifficultyIndex(difficulty);
         const QString difficultyName = QString::fromUtf8(NamesOf(difficulty).Polish);
-        if (played[index]) {
-            playing.push_back(difficulty);
+        if (played[index].IsPlayersList()) {
+            ++playing;
             lines.append(difficultyName + QStringLiteral(": ") +
                          Polish(counts[index], "słowo", "słowa", "słów") +
                          QStringLiteral(" z listy."));
@@ -166,8 +160,8 @@ std::vector<Difficulty> PlayScoreFolderWords() {
         }
     }
     // A list that gives every difficulty its words, every line of it good, needs no word.
-    if (refused == 0 && playing.size() == std::size(AllDifficulties))
-        return playing;
+    if (refused == 0 && playing == static_cast<int>(std::size(AllDifficulties)))
+        return played;
     QString message =
         QStringLiteral("Lista słów ") + path + QStringLiteral(":\n") + lines.join(u'\n');
     if (refused > 0) {
@@ -178,5 +172,5 @@ std::vector<Difficulty> PlayScoreFolderWords() {
                        QStringLiteral(" więcej.");
     }
     Application->ShowMessage(message);
-    return playing;
+    return played;
 }

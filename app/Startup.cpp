@@ -10,10 +10,13 @@ static void LoadResources() {
     Q_INIT_RESOURCE(icons);
 }
 
-void StartProgram(TApplication& application) {
+void StartToolkit(TApplication& application) {
     Application = &application;
     Application->Initialize();
     LoadResources();
     Application->SetTitle(QStringLiteral("Wradolenka"));
-    MakeWindows();
+}
+
+void StartProgram(const AllGameWords& words) {
+    MakeWindows(words);
 }

@@ -68,7 +68,7 @@ template <class T, class... Args> TForm* Create(T*& slot, Args... args) {
     return slot;
 }
 
-TForm* Create(const WindowRow& row) {
+TForm* Create(const WindowRow& row, const AllGameWords& words) {
     DifficultyWindows& family = Made.ByDifficulty[DifficultyIndex(row.Of)];
     switch (row.What) {
     case Kind::MainMenu:
@@ -80,7 +80,7 @@ TForm* Create(const WindowRow& row) {
     case Kind::About:
         return Create(Made.About);
     case Kind::Game:
-        return Create(family.Game, row.Of);
+        return Create(family.Game, words[DifficultyIndex(row.Of)]);
     case Kind::Guess:
         return Create(family.Guess, row.Of);
     case Kind::SaveQuestion:
@@ -181,9 +181,9 @@ const ProgramWindows& Windows() {
     return Made;
 }
 
-void MakeWindows() {
+void MakeWindows(const AllGameWords& words) {
     for (const WindowRow& row : CreationOrder)
-        Create(row)->setObjectName(QString::fromLatin1(row.DesignedName));
+        Create(row, words)->setObjectName(QString::fromLatin1(row.DesignedName));
     WireMenus();
     for (const DifficultyWindows& family : Made.ByDifficulty)
         WireGame(family);

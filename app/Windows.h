@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Difficulty.h"
+#include "game/WordTable.h"
 
 #include <array>
 
@@ -43,5 +44,6 @@ const ProgramWindows& Windows();
 
 // Makes every window in the order start-up requires, each named by its designed identity
 // (Form1 to Form22), and leads each where it says the player goes: the windows know only
-// themselves, and this is the one place that knows them all.
-void MakeWindows();
+// themselves, and this is the one place that knows them all. Each game window plays its
+// difficulty's words.
+void MakeWindows(const AllGameWords& words);

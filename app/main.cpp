@@ -2,8 +2,6 @@
 #include "app/PlayerWords.h"
 #include "app/ScoreFolder.h"
 #include "app/Startup.h"
-#include "app/Windows.h"
-#include "game/GameWindow.h"
 #include "toolkit/Application.h"
 #include "toolkit/Text.h"
 
@@ -67,8 +65,9 @@ bool ReadyForScores() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (const std::optional<int> status = AnswerCommandLine(argc, argv))
-        return *status;
+    const CommandLineAnswer answer = AnswerCommandLine(argc, argv);
+    if (answer.ExitStatus)
+        return *answer.ExitStatus;
     // Reading the system's font configuration is the dearest step of start-up; it runs beside
     // the connection to the display instead of after it.
     std::thread fontConfiguration([] { FcInit(); });
@@ -82,15 +81,14 @@ int main(int argc, char** argv) {
 
     TApplication application;
     try {
-        StartProgram(application);
+        StartToolkit(application);
         if (!ReadyForScores())
             return 1;
         const std::unique_ptr<ScoreFolderLock> scoreFolderLock = OpenScoreFolder();
         if (!scoreFolderLock)
             return 1;
-        // The list lives with the scores, found only now; the windows drew from their tables.
-        for (Difficulty difficulty : PlayScoreFolderWords())
-            Windows().Of(difficulty).Game->FormCreate();
+        // A list given on the command line stands in for the one that lives with the scores.
+        StartProgram(answer.Words ? *answer.Words : PlayScoreFolderWords());
         return Application->Run();
     } catch (const Exception& error) {
         Application->ShowException(error);

@@ -173,7 +173,8 @@ int main(int argc, char** argv) {
     Runtime::SetClockForTesting([] { return std::time_t{1700000000}; });
     TApplication application;
     application.SetMessageSink([](TMessageKind, const QString&) {});
-    StartProgram(application);
+    StartToolkit(application);
+    StartProgram(OwnWords());
     Windows().Of(Difficulty::Hard).Game->Hide();
 
     benchmark::Initialize(&argc, argv);

@@ -36,11 +36,6 @@ QByteArray MillionLines() {
     return bytes;
 }
 
-void PlayNoList() {
-    for (Difficulty difficulty : AllDifficulties)
-        PlayWords(difficulty, {});
-}
-
 // The file read, every line checked, the words sorted, repeats removed and put in play.
 void BM_MillionLineFile(benchmark::State& state) {
     const ScratchFolder folder;
@@ -56,10 +51,9 @@ void BM_MillionLineFile(benchmark::State& state) {
         words = 0;
         for (Difficulty difficulty : AllDifficulties)
             words += read.Words.Count(difficulty);
-        PlayWordList(std::move(read.Words));
+        benchmark::DoNotOptimize(PlayWordList(std::move(read.Words)));
     }
     state.counters["words"] = words;
-    PlayNoList();
 }
 BENCHMARK(BM_MillionLineFile)->Unit(benchmark::kMillisecond);
 
@@ -69,13 +63,12 @@ void BM_MillionWordsKept(benchmark::State& state) {
     const QByteArray bytes = MillionLines();
     double kept = 0;
     for (auto _ : state) {
-        PlayWordList(ParseWordList(bytes));
+        const AllGameWords played = PlayWordList(ParseWordList(bytes));
         kept = 0;
-        for (Difficulty difficulty : AllDifficulties)
-            kept += static_cast<double>(WordCount(difficulty)) * WordLength(difficulty);
+        for (const GameWords& words : played)
+            kept += static_cast<double>(words.Count()) * WordLength(words.Of());
     }
     state.counters["kept_MiB"] = kept / (1 << 20);
-    PlayNoList();
 }
 BENCHMARK(BM_MillionWordsKept)->Unit(benchmark::kMillisecond)->Iterations(3);
 

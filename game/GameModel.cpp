@@ -7,24 +7,22 @@ namespace {
 // A whole word has always earned points for its first five boxes only, in every difficulty.
 constexpr int ScoredBoxesOfAWord = 5;
 
-// Only A to Z count: a Polish letter is no guess at all, rather than a guess of whatever Latin
-// letter shares its low byte.
-bool IsLatinLetter(QChar key) {
-    const char16_t code = key.unicode();
-    return (code >= u'A' && code <= u'Z') || (code >= u'a' && code <= u'z');
-}
-
 } // namespace
 
-GameModel::GameModel(Difficulty difficulty) : Rules(difficulty) {}
+GameModel::GameModel(Difficulty difficulty) : GameModel(GameWords(difficulty)) {}
+
+GameModel::GameModel(GameWords words) : Rules(words.Of()), Playing(std::move(words)) {
+    if (Playing.IsPlayersList())
+        ListOrder.emplace(Playing.Count());
+}
 
 std::string_view GameModel::Word() const {
-    return WordOf(Rules, Now.CurrentWord);
+    return Playing.Word(Now.CurrentWord);
 }
 
 QString GameModel::BoxText(int number) const {
     const char shown = Now.Shown[number - 1];
-    return shown == '\0' ? QString() : QString(QChar::fromLatin1(shown));
+    return shown == '\0' ? QString() : QString(QChar(LetterCharacter(shown)));
 }
 
 void GameModel::Start() {
@@ -32,7 +30,11 @@ void GameModel::Start() {
     Now.LastExit = GameExit::MainMenu;
     ClearBoard();
     ResetPoints();
-    Now.CurrentWord = DrawNextWord(Now.UsedWords, WordCount(Rules));
+    Now.CurrentWord = DrawWord();
+}
+
+int GameModel::DrawWord() {
+    return ListOrder ? ListOrder->Next() : DrawNextWord(Now.UsedWords);
 }
 
 // Only Easy starts with a clean score; Medium and Hard keep the points they were left with.
@@ -87,7 +89,7 @@ GameOutcome GameModel::CheckWordComplete() {
         ClearBoard();
         outcome.TenthLevelDone = Now.Level == LastLevel;
         Now.Level = std::min(Now.Level + 1, LastLevel);
-        Now.CurrentWord = DrawNextWord(Now.UsedWords, WordCount(Rules));
+        Now.CurrentWord = DrawWord();
     }
     Report(outcome);
     if (outcome.TenthLevelDone)
@@ -114,12 +116,15 @@ void GameModel::Leave(GameExit way) {
 }
 
 GameOutcome GameModel::Press(QChar key) {
-    if (!IsLatinLetter(key)) {
+    // On the game's own words only A to Z count: a Polish letter is no guess at all, rather than
+    // a guess of whatever Latin letter shares its low byte. A player's list takes the Polish
+    // letters too.
+    const char letter = LetterCode(key.unicode(), Playing.Letters());
+    if (letter == '\0') {
         GameOutcome outcome;
         Report(outcome);
         return outcome;
     }
-    const char letter = key.toUpper().toLatin1();
     const std::string_view word = Word();
     std::vector<int> boxes = BoxesOf(word, letter);
     if (boxes.empty()) {
@@ -146,9 +151,8 @@ GameOutcome GameModel::Press(QChar key) {
 
 GameOutcome GameModel::Guess(const QString& typed) {
     const std::string_view word = Word();
-    const QString expected =
-        QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size())).toLower();
-    if (typed != expected) {
+    const QString expected = WordText(word).toLower();
+    if (typed.normalized(QString::NormalizationForm_C) != expected) {
         GameOutcome outcome;
         outcome.What = GameOutcome::WordWrong;
         Report(outcome);
@@ -175,7 +179,7 @@ GameOutcome GameModel::Guess(const QString& typed) {
 
 void GameModel::Restore(const GameState& state) {
     Now = state;
-    Now.CurrentWord = std::clamp(Now.CurrentWord, 1, WordCount(Rules));
+    Now.CurrentWord = std::clamp(Now.CurrentWord, 1, Playing.Count());
     Now.Level = std::clamp(Now.Level, FirstLevel, LastLevel);
     Now.Misses = std::clamp(Now.Misses, 0, ScaffoldPieces);
     for (int box = BoxCount(); box < LongestWord; ++box)

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -19,7 +20,9 @@ inline constexpr int ScaffoldPieces = 11;
 
 // Everything a game keeps between two key presses: what the board shows and what it has drawn.
 struct GameState {
-    int CurrentWord = 1; // 1 to 26, in the difficulty's word table
+    int CurrentWord = 1; // from 1, in the game's words
+    // The game's own words never come back within eleven draws; a player's list has a draw of its
+    // own instead.
     UsedWordList UsedWords;
     int Level = FirstLevel;
     int Points = 0;
@@ -38,7 +41,7 @@ struct GameState {
 // What one key or one whole-word guess did, with all a sentence about it needs.
 struct GameOutcome {
     enum Kind {
-        Nothing,   // a key that is no letter A to Z
+        Nothing,   // a key that is no letter the game takes
         Hit,       // the letter stands in the word
         Miss,      // it does not; one more piece of the scaffold
         Lost,      // a miss with the whole scaffold drawn
@@ -46,7 +49,7 @@ struct GameOutcome {
         WordWrong, // anything else typed as the whole word; nothing changes
     };
     Kind What = Nothing;
-    char Letter = '\0';          // the guessed letter in upper case (Hit, Miss, Lost)
+    char Letter = '\0';          // the guessed letter's byte, in upper case (Hit, Miss, Lost)
     std::vector<int> Boxes;      // the boxes, from 1, the letter or word filled (Hit, WordRight)
     int Gained = 0;              // points earned by this guess
     int Points = 0;              // points afterwards; after a loss the points of the lost game
@@ -61,17 +64,22 @@ struct GameOutcome {
 };
 
 // The rules of one difficulty's game, apart from any window: a key or a whole word goes in, and
-// what happened comes out. The clock and the generator come from the toolkit's runtime, so a
-// test can fix the words drawn.
+// what happened comes out. The game is given its words when it is made, and with them the letters
+// it takes. The clock and the generator come from the toolkit's runtime, so a test can fix the
+// words drawn.
 class GameModel {
 public:
+    // A game on the difficulty's own words.
     explicit GameModel(Difficulty difficulty);
+    explicit GameModel(GameWords words);
 
     Difficulty GameDifficulty() const { return Rules; }
+    const GameWords& Words() const { return Playing; }
     const GameState& State() const { return Now; }
     std::string_view Word() const;
     int BoxCount() const { return WordLength(Rules); }
-    // What box number 1 to BoxCount() shows: one upper-case letter, or nothing.
+    // What box number 1 to BoxCount() shows: one upper-case letter, Polish ones included, or
+    // nothing.
     QString BoxText(int number) const;
 
     // A new game as the window starts it: no word used yet, an empty board, no points, and a
@@ -89,7 +97,8 @@ public:
 
     // One key, judged once against the word current when it came.
     GameOutcome Press(QChar key);
-    // The whole word as typed: its lower-case form, exactly.
+    // The whole word as typed: its lower-case form, exactly, once the typed text is composed
+    // (a letter typed as a base letter and a combining mark is the letter).
     GameOutcome Guess(const QString& typed);
 
     // Puts the game in a given position, as a test or a benchmark sets up the board.
@@ -104,7 +113,10 @@ private:
     GameOutcome CheckWordComplete();
     // Fills in the points, misses and level the game has now.
     void Report(GameOutcome& outcome) const;
+    int DrawWord();
 
     Difficulty Rules;
+    GameWords Playing;
+    std::optional<ListDraw> ListOrder; // a player's list only
     GameState Now;
 };

@@ -16,11 +16,11 @@ constexpr int BoxHeight = 28;
 
 } // namespace
 
-TGameWindow::TGameWindow(Difficulty difficulty) : Row(RowOf(difficulty)), Model(difficulty) {
+TGameWindow::TGameWindow(GameWords words) : Row(RowOf(words.Of())), Model(std::move(words)) {
     Layout = std::make_unique<Ui_TGameWindow>();
     Layout->setupUi(this);
     setWindowTitle(QString::fromUtf8(Row.GameCaption));
-    const int boxCount = WordLength(difficulty);
+    const int boxCount = Model.BoxCount();
     for (int number = 1; number <= boxCount; ++number) {
         auto* box = new TShownEdit(this);
         box->setObjectName(QStringLiteral("box%1").arg(number));

@@ -24,7 +24,8 @@ class TGameWindow : public TForm {
     Q_OBJECT
 
 public:
-    explicit TGameWindow(Difficulty difficulty);
+    // The board of the words' difficulty, playing those words.
+    explicit TGameWindow(GameWords words);
     ~TGameWindow() override;
 
     const GameModel& Game() const { return Model; }

@@ -1,9 +1,13 @@
 #include "game/Spoken.h"
 
+#include "game/Letters.h"
+#include "game/WordTable.h"
+
 namespace {
 
+// As written, Polish letters too: "Ż", not the byte it is kept in.
 QString Letter(char letter) {
-    return QString(QChar::fromLatin1(letter));
+    return QString(QChar(LetterCharacter(letter)));
 }
 
 // "2", "2 i 4", "1, 3 i 5": as the numbers would be read out.
@@ -47,7 +51,7 @@ QString BoardPhrase(const QStringList& boxes, int misses, int pieces, int points
 
 QString SolvedPhrase(std::string_view word, int points, int level) {
     return QStringLiteral("Hasło %1 odgadnięte. Punkty: %2. Poziom: %3.")
-        .arg(QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size())))
+        .arg(WordText(word))
         .arg(points)
         .arg(level);
 }

@@ -7,7 +7,8 @@
 #include <vector>
 
 // What a screen reader says of the outcome of one key in a game window: one short phrase each,
-// in the words a seeing player reads off the board. Letters and words are upper case, boxes are
+// in the words a seeing player reads off the board. Letters and words are upper case, given as
+// the game keeps them (a byte a letter, Polish ones included) and said as written; boxes are
 // numbered from 1, levels are the level label's numbers.
 
 // "A: kratki 2 i 4. Punkty: 3."

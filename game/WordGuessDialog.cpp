@@ -10,7 +10,7 @@ TWordGuessDialog::TWordGuessDialog(Difficulty difficulty) : Row(RowOf(difficulty
     Layout = std::make_unique<Ui_TWordGuessDialog>();
     Layout->setupUi(this);
     if (Row.GuessMaxLength > 0)
-        Layout->wordEdit->setMaxLength(Row.GuessMaxLength);
+        Layout->wordEdit->SetMaxLetters(Row.GuessMaxLength);
     Layout->okButton->OnClick = [this] { KnowTheWordClicked(); };
     Layout->cancelButton->OnClick = [this] { BackClicked(); };
     SetFrame({TFrame::Fixed, Row.GuessIcons});

@@ -217,13 +217,12 @@ WordFile ReadWordFile(const QString& path, const std::function<void(const Refuse
     return file;
 }
 
-std::array<bool, std::size(AllDifficulties)> PlayWordList(WordList list) {
-    std::array<bool, std::size(AllDifficulties)> played{};
+AllGameWords PlayWordList(WordList list) {
+    AllGameWords played = OwnWords();
     for (Difficulty difficulty : AllDifficulties) {
         const size_t index = DifficultyIndex(difficulty);
-        played[index] = list.Count(difficulty) >= FewestWordsToPlay;
-        if (played[index])
-            PlayWords(difficulty, std::move(list.Words[index]));
+        if (auto players = GameWords::PlayersList(difficulty, std::move(list.Words[index])))
+            played[index] = std::move(*players);
     }
     return played;
 }

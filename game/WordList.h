@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/Difficulty.h"
-#include "game/WordDraw.h"
+#include "game/WordTable.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -9,10 +9,6 @@
 #include <array>
 #include <functional>
 #include <string>
-
-// A window never draws a word its used list holds, so a list needs one word more than the list
-// has slots before every draw can find one.
-inline constexpr int FewestWordsToPlay = UsedWordList::Slots + 1;
 
 // The largest word list read. A million words of five to seven letters, one a line, take about
 // 8 MiB; twice that leaves room for comments and Windows line ends, and keeps a file that is no
@@ -64,6 +60,6 @@ struct WordFile {
 WordFile ReadWordFile(const QString& path,
                       const std::function<void(const RefusedLine&)>& refused = {});
 
-// Puts the words of each difficulty that has at least FewestWordsToPlay of them in play, in
-// place of its table; the others keep theirs. Which difficulties now play the list.
-std::array<bool, std::size(AllDifficulties)> PlayWordList(WordList list);
+// The words each difficulty plays: the list's, where it has at least FewestWordsToPlay of them;
+// elsewhere the difficulty's own table.
+AllGameWords PlayWordList(WordList list);

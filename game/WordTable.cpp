@@ -1,6 +1,7 @@
 #include "game/WordTable.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -35,31 +36,48 @@ constexpr bool WordsFitTheirBoxes() {
     return true;
 }
 static_assert(WordsFitTheirBoxes(), "a word must fill its difficulty's boxes with A to Z only");
-
-// A player's list, where one is in play; empty for a difficulty that plays its table.
-std::array<std::string, std::size(AllDifficulties)> PlayersWords;
+static_assert(WordsPerTable >= FewestWordsToPlay, "the game's own words make a game too");
 
 } // namespace
 
-int WordCount(Difficulty difficulty) {
-    const std::string& players = PlayersWords[DifficultyIndex(difficulty)];
-    return players.empty() ? WordsPerTable
-                           : static_cast<int>(players.size()) / WordLength(difficulty);
-}
-
-void PlayWords(Difficulty difficulty, std::string packed) {
-    PlayersWords[DifficultyIndex(difficulty)] = std::move(packed);
-}
-
 std::string_view WordOf(Difficulty difficulty, int number) {
-    // A number outside the words would read past them; the first word is a harmless stand-in.
-    if (number < 1 || number > WordCount(difficulty))
+    // A number outside the table would read past it; the first word is a harmless stand-in.
+    if (number < 1 || number > WordsPerTable)
         number = 1;
-    const std::string_view players = PlayersWords[DifficultyIndex(difficulty)];
-    if (players.empty())
-        return Words[number - 1][DifficultyIndex(difficulty)];
+    return Words[number - 1][DifficultyIndex(difficulty)];
+}
+
+GameWords::GameWords(Difficulty difficulty) : Rules(difficulty) {}
+
+GameWords::GameWords(Difficulty difficulty, std::shared_ptr<const std::string> players)
+    : Rules(difficulty), Players(std::move(players)) {}
+
+std::optional<GameWords> GameWords::PlayersList(Difficulty difficulty, std::string packed) {
     const auto letters = static_cast<size_t>(WordLength(difficulty));
-    return players.substr(static_cast<size_t>(number - 1) * letters, letters);
+    if (packed.size() % letters != 0 || packed.size() / letters < FewestWordsToPlay)
+        return std::nullopt;
+    return GameWords(difficulty, std::make_shared<const std::string>(std::move(packed)));
+}
+
+int GameWords::Count() const {
+    return Players == nullptr ? WordsPerTable
+                              : static_cast<int>(Players->size()) / WordLength(Rules);
+}
+
+std::string_view GameWords::Word(int number) const {
+    if (Players == nullptr)
+        return WordOf(Rules, number);
+    if (number < 1 || number > Count())
+        number = 1;
+    const auto letters = static_cast<size_t>(WordLength(Rules));
+    return std::string_view(*Players).substr(static_cast<size_t>(number - 1) * letters, letters);
+}
+
+AllGameWords OwnWords() {
+    return []<std::size_t... Index>(std::index_sequence<Index...>) {
+        return AllGameWords{GameWords(AllDifficulties[Index])...};
+    }
+    (std::make_index_sequence<std::size(AllDifficulties)>());
 }
 
 std::vector<int> BoxesOf(std::string_view word, char letter) {
@@ -70,10 +88,18 @@ std::vector<int> BoxesOf(std::string_view word, char letter) {
     return boxes;
 }
 
+QString WordText(std::string_view word) {
+    QString text;
+    text.reserve(static_cast<qsizetype>(word.size()));
+    for (char letter : word)
+        text += QChar(LetterCharacter(letter));
+    return text;
+}
+
 QStringList LettersInBoxOrder(std::string_view word) {
     QStringList letters;
     letters.reserve(static_cast<qsizetype>(word.size()));
     for (char letter : word)
-        letters << QString(QChar::fromLatin1(letter));
+        letters << QString(QChar(LetterCharacter(letter)));
     return letters;
 }

@@ -17,7 +17,8 @@ void ProgramFixture::SetUp() {
         Messages.push_back({kind, text});
     });
     ListenToAnnouncements([this](const QString& phrase) { Announced.push_back(phrase); });
-    StartProgram(*App);
+    StartToolkit(*App);
+    StartProgram(Words);
     Application->MainForm()->Show();
 }
 

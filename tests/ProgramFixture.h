@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ScratchFolder.h"
+#include "game/WordTable.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
@@ -51,7 +52,8 @@ struct ShownMessage {
 };
 
 // Starts the program's windows exactly as the entry point does, in a fresh working directory,
-// with a fixed clock and with messages collected instead of shown.
+// with a fixed clock and with messages collected instead of shown. The games play their own
+// words unless a test's constructor gives them others.
 class ProgramFixture : public testing::Test {
 protected:
     static constexpr std::time_t FixedTime = 1700000000;
@@ -64,6 +66,9 @@ protected:
     std::vector<TForm*> VisibleForms() const;
 
     QString WorkDir() const { return Scratch->Path(); }
+
+    // The words the game windows are made with, as the entry point reads them from a list.
+    AllGameWords Words = OwnWords();
 
     std::vector<ShownMessage> Messages;
     // What a screen reader was told to say, in order.

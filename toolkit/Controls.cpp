@@ -6,7 +6,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
+#include <QValidator>
 
 TImage::TImage(QWidget* parent) : QAbstractButton(parent) {
     setFocusPolicy(Qt::NoFocus);
@@ -112,6 +114,45 @@ void TLabel::showEvent(QShowEvent* event) {
 }
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
+
+namespace {
+
+// QLineEdit's own limit counts UTF-16 code units, so a Polish letter typed as a base letter and
+// a combining mark would take two places. What overflows is cut from the end of the new text,
+// which ends at the cursor: a key typed into a full box does nothing, and a pasted word loses
+// only what does not fit.
+class LetterLimit : public QValidator {
+public:
+    LetterLimit(int letters, QObject* parent) : QValidator(parent), Letters(letters) {}
+
+    State validate(QString& input, int& position) const override {
+        QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, input);
+        int overflow = -Letters;
+        while (letters.toNextBoundary() >= 0)
+            ++overflow;
+        if (overflow <= 0)
+            return Acceptable;
+        letters.setPosition(position);
+        qsizetype start = position;
+        for (; overflow > 0; --overflow) {
+            start = letters.toPreviousBoundary();
+            if (start < 0)
+                return Invalid;
+        }
+        input.remove(start, position - start);
+        position = static_cast<int>(start);
+        return Acceptable;
+    }
+
+private:
+    int Letters;
+};
+
+} // namespace
+
+void TEdit::SetMaxLetters(int letters) {
+    setValidator(new LetterLimit(letters, this));
+}
 
 TShownEdit::TShownEdit(QWidget* parent) : TEdit(parent) {
     ForgetEarlyInterface(this);

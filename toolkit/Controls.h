@@ -70,6 +70,10 @@ class TEdit : public QLineEdit {
 
 public:
     explicit TEdit(QWidget* parent = nullptr);
+
+    // The most letters the box takes, as a reader counts them: a letter written with combining
+    // marks, or outside the first plane, is one. Typing past them does nothing.
+    void SetMaxLetters(int letters);
 };
 
 // A tooltip that shows `text` exactly as it is; Qt would otherwise take text that looks like

@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
@@ -20,6 +21,10 @@ TForm::TForm() : QWidget(nullptr, Qt::Window) {
     font.setPixelSize(11);
     setFont(font);
     setFocusPolicy(Qt::StrongFocus);
+    // A letter that an input method composes (a dead key and a letter, a compose sequence, a
+    // language's input method) reaches the window as a committed text, and only a window that
+    // takes input methods gets it.
+    setAttribute(Qt::WA_InputMethodEnabled);
 }
 
 void TForm::SetFrame(const TFrame& frame) {
@@ -146,6 +151,15 @@ void TForm::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
+    for (QChar key : text)
+        Application->Guard([this, key] { FormKeyPress(key); });
+    event->accept();
+}
+
+// What an input method commits is typed, a character at a time, as keys are; its text still
+// being composed is not. A letter committed as a base letter and a combining mark is one.
+void TForm::inputMethodEvent(QInputMethodEvent* event) {
+    const QString text = event->commitString().normalized(QString::NormalizationForm_C);
     for (QChar key : text)
         Application->Guard([this, key] { FormKeyPress(key); });
     event->accept();

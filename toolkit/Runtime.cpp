@@ -1,6 +1,7 @@
 #include "toolkit/Runtime.h"
 
 #include <cstdlib>
+#include <random>
 
 namespace Runtime {
 
@@ -19,6 +20,10 @@ void Seed(unsigned seed) {
 
 int NextRandom() {
     return FixedGenerator ? FixedGenerator() : std::rand();
+}
+
+unsigned FreshSeed() {
+    return FixedGenerator ? static_cast<unsigned>(FixedGenerator()) : std::random_device()();
 }
 
 void SetClockForTesting(std::function<std::time_t()> clock) {

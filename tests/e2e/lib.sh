@@ -9,6 +9,8 @@
 #   e2e_click CAPTION X Y        left click at client position X,Y of that window
 #   e2e_type CAPTION TEXT        type TEXT into that window (pointer rests on it, as a player's)
 #   e2e_key CAPTION KEY...       press named keys (xdotool names: Return, q, ...)
+#   e2e_keysyms CAPTION NAME...  press the keys of these keysyms (zabovedot, Lstroke, ...), as a
+#                                keyboard layout gives them, each bound to a key of its own first
 #   e2e_expect_visible CAP...    the visible windows of the program are exactly these captions
 #   e2e_expect_file NAME HEX     file NAME in the working directory holds exactly these bytes
 #   e2e_screenshot NAME          save a PNG of the screen to $E2E_ARTIFACTS/NAME.png
@@ -174,6 +176,16 @@ e2e_key() {
     shift
     e2e_focus "$caption"
     xdotool key --delay 40 "$@"
+    sleep 0.2
+}
+
+e2e_keysyms() {
+    local caption=$1 names
+    shift
+    names=$("$E2E_PYTHON" "$E2E_LIB_DIR/xwin.py" keysyms "$@") || e2e_fail "no keys for $*"
+    e2e_focus "$caption"
+    # shellcheck disable=SC2086 # one keysym name a word
+    xdotool key --delay 40 $names
     sleep 0.2
 }
 

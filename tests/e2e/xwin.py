@@ -10,11 +10,13 @@
     xwin.py inked PNG X Y W H MIN    the dark pixels of that part span MIN pixels across or more
     xwin.py keys TEXT                every character of TEXT on a key of its own, bound for as long
                                      as the display runs; prints the keys' names for xdotool key
+    xwin.py keysyms NAME...          the same for keysyms named as X names them (zabovedot), as a
+                                     keyboard layout gives them rather than as Unicode keysyms
 """
 import subprocess
 import sys
 
-from Xlib import X, display, protocol
+from Xlib import X, XK, display, protocol
 
 
 def fail(message):
@@ -104,34 +106,50 @@ def contrast(png, x, y, w, h, minimum):
 # a busy program: told that the map changed, the program reads the whole map again, and by
 # then the key may be unbound or bound to the next letter, so the letter never arrives.
 def keys(text):
+    # Unicode keysyms; below U+0100 X gives the keysyms of the ordinary keys.
+    bind([ord(char) if ord(char) < 0x100 else 0x1000000 + ord(char) for char in text])
+    print(" ".join(f"U{ord(char):04X}" for char in text))
+
+
+def keysyms(names):
+    # The Polish letters' keysyms are Latin-2's.
+    XK.load_keysym_group("latin2")
+    codes = [XK.string_to_keysym(name) for name in names]
+    for name, keysym in zip(names, codes):
+        if keysym == X.NoSymbol:
+            fail(f"no keysym is named {name}")
+    bind(codes)
+    print(" ".join(names))
+
+
+def bind(keysyms):
     d = display.Display()
     first = d.display.info.min_keycode
     rows = d.get_keyboard_mapping(first, d.display.info.max_keycode - first + 1)
     spare = [first + i for i, row in enumerate(rows) if not any(row)]
-    names, bound = [], set()
-    for char in text:
-        # Unicode keysyms; below U+0100 X gives the keysyms of the ordinary keys.
-        keysym = ord(char) if ord(char) < 0x100 else 0x1000000 + ord(char)
-        names.append(f"U{ord(char):04X}")
+    bound = set()
+    for keysym in keysyms:
         if keysym in bound or d.keysym_to_keycode(keysym):
             continue
         bound.add(keysym)
         if not spare:
-            fail(f"no spare key left for {char!r}")
+            fail(f"no spare key left for {keysym:#x}")
         keycode = spare.pop(0)
         d.change_keyboard_mapping(keycode, [(keysym, keysym)])
         # The server's map, read back, holds the letter before any key is pressed.
         d.sync()
         if d.get_keyboard_mapping(keycode, 1)[0][0] != keysym:
-            fail(f"the key {keycode} did not take {char!r}")
+            fail(f"the key {keycode} did not take {keysym:#x}")
     d.close()
-    print(" ".join(names))
 
 
 def main():
     action, args = sys.argv[1], sys.argv[2:]
     if action == "keys":
         keys(args[0])
+        return
+    if action == "keysyms":
+        keysyms(args)
         return
     if action in ("contrast", "inked"):
         {"contrast": contrast, "inked": inked}[action](args[0], *(int(a) for a in args[1:5]),

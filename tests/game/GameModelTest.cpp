@@ -1,9 +1,11 @@
 #include "game/GameModel.h"
+#include "PolishWords.h"
 #include "toolkit/Runtime.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <set>
 #include <string>
 #include <vector>
@@ -165,6 +167,155 @@ TEST(GameModel, KeysFillScoreAndMissAsTheWordSays) {
         EXPECT_EQ(game.State().Misses, c.Misses);
         EXPECT_EQ(game.State().CurrentWord, c.Word);
     }
+}
+
+// What the boxes show as the player reads them, '.' for an empty box.
+QString BoardText(const GameModel& game) {
+    QString board;
+    for (int box = 1; box <= game.BoxCount(); ++box)
+        board += game.BoxText(box).isEmpty() ? QStringLiteral(".") : game.BoxText(box);
+    return board;
+}
+
+GameModel OnPolishWord(int word) {
+    GameModel game(PolishEasyList());
+    game.Start();
+    GameState position = game.State();
+    position.CurrentWord = word;
+    game.Restore(position);
+    return game;
+}
+
+struct PolishKeyCase {
+    const char* Name;
+    int Word; // in PolishEasyWords
+    std::u16string Keys;
+    GameOutcome::Kind What; // of the last key
+    QString Board;
+    int Points;
+    int Misses;
+};
+
+// On a player's list a Polish letter is a letter like any other, one guess in either case, and
+// never the Latin letter it looks like or shares a low byte with.
+TEST(GameModel, PolishLettersHitAndMissInAGameOnAPlayersList) {
+    const PolishKeyCase cases[] = {
+        {"Polish letter hits its box", 1, u"ż", GameOutcome::Hit, "Ż....", 1, 0},
+        {"capital Polish letter, then small: one guess", 1, u"Żż", GameOutcome::Hit, "Ż....", 1, 0},
+        {"Latin letter beside them", 1, u"a", GameOutcome::Hit, ".A..A", 2, 0},
+        {"Polish letter not in the word", 1, u"ąĄ", GameOutcome::Miss, ".....", 0, 2},
+        {"L is not Ł, O is not Ó", 2, u"lo", GameOutcome::Miss, ".....", 0, 2},
+        {"Ł and Ó", 2, u"łó", GameOutcome::Hit, "ŁÓ...", 2, 0},
+        {"Ś and Ę hit, Ź and Ń miss in either case", 3, u"śęŹźŃń", GameOutcome::Miss, ".ĘŚ..", 2,
+         4},
+        {"letters of other languages", 1, u"éüñŽž", GameOutcome::Nothing, ".....", 0, 0},
+    };
+    for (const PolishKeyCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        GameModel game = OnPolishWord(c.Word);
+        GameOutcome last;
+        for (char16_t key : c.Keys)
+            last = game.Press(QChar(key));
+        EXPECT_EQ(last.What, c.What);
+        EXPECT_EQ(BoardText(game), c.Board);
+        EXPECT_EQ(game.State().Points, c.Points);
+        EXPECT_EQ(game.State().Misses, c.Misses);
+    }
+}
+
+// The same keys in a game on the game's own words: nothing, not even Ź and Ł, whose low bytes
+// are Y and C.
+TEST(GameModel, PolishLettersDoNothingInAGameOnItsOwnWords) {
+    for (Difficulty difficulty : AllDifficulties) {
+        GameModel game = StartedOn(difficulty, 21); // KARTA, KACZOR, AMERYKA
+        for (char16_t key : std::u16string_view(u"ĄąĆćĘęŁłŃńÓóŚśŹźŻż")) {
+            const GameOutcome outcome = game.Press(QChar(key));
+            EXPECT_EQ(outcome.What, GameOutcome::Nothing) << NamesOf(difficulty).English;
+        }
+        EXPECT_EQ(Board(game), std::string(game.BoxCount(), '.'));
+        EXPECT_EQ(game.State().Misses, 0);
+    }
+}
+
+TEST(GameModel, PolishWordIsSolvedByItsKeysAndToldAsWritten) {
+    GameModel game = OnPolishWord(1);
+    GameOutcome outcome;
+    for (char16_t key : std::u16string_view(u"żabk"))
+        outcome = game.Press(QChar(key));
+    EXPECT_TRUE(outcome.Solved);
+    EXPECT_EQ(WordText(outcome.SolvedWord), "ŻABKA");
+    EXPECT_EQ(outcome.Points, 5);
+}
+
+// The whole word on a list: the word in lower case, ż for Ż, however the typed letters were
+// composed; exactly that, as on the game's own words.
+TEST(GameModel, WholePolishWordIsJudgedComposedAndInLowerCase) {
+    const struct {
+        const char* Name;
+        QString Typed;
+        bool Right;
+    } cases[] = {
+        {"lower case", QStringLiteral("żabka"), true},
+        {"z and a combining dot above", QStringLiteral("z\u0307abka"), true},
+        {"capitals", QStringLiteral("ŻABKA"), false},
+        {"without the dot", QStringLiteral("zabka"), false},
+        {"blank after", QStringLiteral("żabka "), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        GameModel game = OnPolishWord(1);
+        EXPECT_EQ(game.Guess(c.Typed).What,
+                  c.Right ? GameOutcome::WordRight : GameOutcome::WordWrong);
+    }
+}
+
+// Eleven words would leave a game drawing one word over and over; such a list never makes a
+// game, nor bytes that are no whole number of words.
+TEST(GameWords, AListTooShortForAGameOrCutShortIsRefused) {
+    const std::string twelve = Packed(PolishEasyWords);
+    EXPECT_TRUE(GameWords::PlayersList(Difficulty::Easy, twelve));
+    EXPECT_FALSE(GameWords::PlayersList(Difficulty::Easy, twelve.substr(5)));
+    EXPECT_FALSE(GameWords::PlayersList(Difficulty::Easy, twelve + "ABCD"));
+    EXPECT_FALSE(GameWords::PlayersList(Difficulty::Medium, twelve));
+}
+
+// A list's draw gives every word once before any comes back, and a new round never starts on the
+// word the last one ended on; the clock, fixed here, plays no part.
+TEST(ListDraw, EveryWordOnceARoundAndNoWordTwiceInARow) {
+    Runtime::SetClockForTesting([] { return std::time_t{1700000000}; });
+    ListDraw draw(FewestWordsToPlay);
+    int last = 0;
+    for (int round = 0; round < 50; ++round) {
+        std::set<int> seen;
+        for (int i = 0; i < FewestWordsToPlay; ++i) {
+            const int number = draw.Next();
+            ASSERT_GE(number, 1);
+            ASSERT_LE(number, FewestWordsToPlay);
+            ASSERT_TRUE(seen.insert(number).second) << "round " << round << ": " << number;
+            ASSERT_NE(number, last) << "round " << round;
+            last = number;
+        }
+    }
+    Runtime::SetClockForTesting({});
+}
+
+// Each game seeds its draw once, when it is made: three games made in the same second do not
+// walk the list in step, as three draws seeded from that second would.
+TEST(ListDraw, GamesMadeInOneSecondDrawApart) {
+    Runtime::SetClockForTesting([] { return std::time_t{1700000000}; });
+    int seed = 0;
+    Runtime::SetGeneratorForTesting([&seed] { return ++seed; });
+    std::set<std::vector<int>> orders;
+    for (int game = 0; game < 3; ++game) {
+        ListDraw draw(FewestWordsToPlay);
+        std::vector<int> order;
+        for (int i = 0; i < FewestWordsToPlay; ++i)
+            order.push_back(draw.Next());
+        orders.insert(order);
+    }
+    EXPECT_EQ(orders.size(), 3u);
+    Runtime::SetGeneratorForTesting({});
+    Runtime::SetClockForTesting({});
 }
 
 // Eleven misses draw the eleven pieces in turn; the twelfth loses, and the outcome still holds

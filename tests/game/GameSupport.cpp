@@ -4,6 +4,7 @@
 #include "app/MainMenu.h"
 #include "app/Windows.h"
 #include "game/GameWindow.h"
+#include "game/Letters.h"
 #include "game/LostWindow.h"
 #include "game/WordGuessDialog.h"
 #include "scores/CongratulationsWindow.h"
@@ -83,9 +84,13 @@ void PlaceLevel(TGameWindow* game, int level) {
 
 void ShowInBoxes(TGameWindow* game, const QStringList& texts) {
     GameState state = game->Game().State();
-    for (int box = 0; box < game->BoxCount(); ++box)
+    for (int box = 0; box < game->BoxCount(); ++box) {
+        const char16_t shown =
+            box < texts.size() && !texts[box].isEmpty() ? texts[box][0].unicode() : u'\0';
+        // A Latin letter goes in as written, even in lower case, as no key could put it there.
         state.Shown[box] =
-            box < texts.size() && !texts[box].isEmpty() ? texts[box][0].toLatin1() : '\0';
+            shown < 0x80 ? static_cast<char>(shown) : LetterCode(shown, Alphabet::Polish);
+    }
     game->Restore(state);
 }
 

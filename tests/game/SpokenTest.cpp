@@ -1,4 +1,5 @@
 #include "GameSupport.h"
+#include "PolishWords.h"
 
 #include "game/GameWindow.h"
 #include "game/LostWindow.h"
@@ -23,6 +24,12 @@ const PhraseCase PhraseCases[] = {
     {"HitInThreeBoxes", HitPhrase('O', {1, 3, 7}, 3), "O: kratki 1, 3 i 7. Punkty: 3."},
     {"Miss", MissPhrase('Q', 3, 11), "Q: pudło. Błędy: 3 z 11."},
     {"SolvedWord", SolvedPhrase("LAMPA", 5, 2), "Hasło LAMPA odgadnięte. Punkty: 5. Poziom: 2."},
+    {"PolishHitAsWritten", HitPhrase(LetterCode(u'Ż', Alphabet::Polish), {1}, 1),
+     "Ż: kratka 1. Punkty: 1."},
+    {"PolishMissAsWritten", MissPhrase(LetterCode(u'ą', Alphabet::Polish), 1, 11),
+     "Ą: pudło. Błędy: 1 z 11."},
+    {"PolishWordAsWritten", SolvedPhrase(Packed(u"ŻÓŁTY"), 5, 2),
+     "Hasło ŻÓŁTY odgadnięte. Punkty: 5. Poziom: 2."},
     {"GallowsCaption", MissesPhrase(0, 11), "Błędy: 0 z 11"},
     {"BoardWithEmptyBoxes", BoardPhrase({"A", "", "A"}, 1, 11, 2, 10),
      "Kratki: A, pusta, A. Błędy: 1 z 11. Punkty: 2. Poziom: 10."},

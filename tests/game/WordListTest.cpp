@@ -1,6 +1,5 @@
 #include "game/WordList.h"
 #include "game/GameModel.h"
-#include "toolkit/Runtime.h"
 
 #include "NamedCase.h"
 #include "ScratchFolder.h"
@@ -195,52 +194,38 @@ std::string TwelveEasyWords() {
     return bytes;
 }
 
-class PlayedList : public testing::Test {
-protected:
-    ~PlayedList() override {
-        for (Difficulty difficulty : AllDifficulties)
-            PlayWords(difficulty, {});
-        Runtime::SetGeneratorForTesting({});
-    }
-};
-
-TEST_F(PlayedList, ADifficultyPlaysAListOfTwelveAndKeepsItsTableWithFewer) {
+// A list plays where it gives a difficulty twelve words; the difficulty's own table plays
+// elsewhere.
+TEST(PlayedList, ADifficultyPlaysAListOfTwelveAndKeepsItsTableWithFewer) {
     std::string eleven = TwelveEasyWords();
     eleven.erase(eleven.rfind("\n", eleven.size() - 2) + 1);
-    EXPECT_EQ(PlayWordList(ParseWordList(eleven + "zabawa\n")), (std::array{false, false, false}));
-    EXPECT_EQ(WordCount(Difficulty::Easy), WordsPerTable);
-    EXPECT_EQ(WordOf(Difficulty::Easy, 1), "SZNUR");
+    const AllGameWords fewer = PlayWordList(ParseWordList(eleven + "zabawa\n"));
+    for (const GameWords& words : fewer)
+        EXPECT_FALSE(words.IsPlayersList());
+    EXPECT_EQ(fewer[0].Count(), WordsPerTable);
+    EXPECT_EQ(fewer[0].Word(1), "SZNUR");
 
-    EXPECT_EQ(PlayWordList(ParseWordList(TwelveEasyWords())), (std::array{true, false, false}));
-    EXPECT_EQ(WordCount(Difficulty::Easy), FewestWordsToPlay);
-    EXPECT_EQ(WordOf(Difficulty::Easy, 1), "ABCDE");
-    EXPECT_EQ(WordOf(Difficulty::Easy, 12), "ACEDB");
-    EXPECT_EQ(WordOf(Difficulty::Easy, 13), "ABCDE"); // outside the list: the stand-in
-    EXPECT_EQ(WordOf(Difficulty::Medium, 26), "KLAMKA");
+    const AllGameWords twelve = PlayWordList(ParseWordList(TwelveEasyWords()));
+    EXPECT_TRUE(twelve[0].IsPlayersList());
+    EXPECT_FALSE(twelve[1].IsPlayersList());
+    EXPECT_EQ(twelve[0].Count(), FewestWordsToPlay);
+    EXPECT_EQ(twelve[0].Word(1), "ABCDE");
+    EXPECT_EQ(twelve[0].Word(12), "ACEDB");
+    EXPECT_EQ(twelve[0].Word(13), "ABCDE"); // outside the list: the stand-in
+    EXPECT_EQ(twelve[1].Word(26), "KLAMKA");
 }
 
-TEST_F(PlayedList, TheDrawCoversTheListAndAGameIsPlayedOnIt) {
-    PlayWordList(ParseWordList(TwelveEasyWords()));
-    // The generator gives 0, 1, 2...: the draws walk the list, the twelfth skipping none.
-    int next = 0;
-    Runtime::SetGeneratorForTesting([&next] { return next++; });
-    UsedWordList used;
-    std::vector<int> drawn;
-    for (int i = 0; i < FewestWordsToPlay; ++i)
-        drawn.push_back(DrawNextWord(used, WordCount(Difficulty::Easy)));
-    EXPECT_EQ(drawn, (std::vector{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
-
-    next = 11;
-    GameModel game(Difficulty::Easy);
+TEST(PlayedList, AGameIsPlayedOnTheList) {
+    GameModel game(PlayWordList(ParseWordList(TwelveEasyWords()))[0]);
     game.Start();
-    EXPECT_EQ(game.Word(), "ACEDB");
+    const std::string first(game.Word());
     GameOutcome outcome;
     for (QChar key : QStringLiteral("abcde"))
         outcome = game.Press(key);
     EXPECT_TRUE(outcome.Solved);
-    EXPECT_EQ(outcome.SolvedWord, "ACEDB");
+    EXPECT_EQ(outcome.SolvedWord, first);
     EXPECT_EQ(outcome.Points, 5);
-    EXPECT_EQ(game.Word(), "ABCDE"); // the draw after 12 wraps round to the first
+    EXPECT_NE(game.Word(), first);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "app/MainMenu.h"
 #include "app/Windows.h"
+#include "game/GameWindow.h"
+#include "game/LetterInk.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Pictures.h"
 
@@ -30,4 +32,8 @@ TEST_F(ScaledDisplay, MainMenuKeepsItsDesignedLayout) {
     const QPixmap shot = Windows().MainMenu->grab();
     EXPECT_EQ(shot.devicePixelRatio(), 2.0);
     EXPECT_EQ(shot.size(), Windows().MainMenu->size() * 2);
+}
+
+TEST_F(ScaledDisplay, BoxesShowPolishCapitalsWhole) {
+    ExpectPolishCapitalsWhole(Windows().Of(Difficulty::Easy).Game->Box(1), 2.0);
 }
