@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -75,13 +76,49 @@ void ReplaceLink(const QString& name, const QByteArray& bytes) {
     file.setAutoRemove(false);
 }
 
+// A descriptor closed however the rewrite ends.
+class OpenFile {
+public:
+    explicit OpenFile(int descriptor) : Descriptor(descriptor) {}
+    ~OpenFile() {
+        if (Descriptor >= 0)
+            ::close(Descriptor);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    int Get() const { return Descriptor; }
+
+private:
+    int Descriptor;
+};
+
+// With no file of its own to write first, the new content goes over the old. Nothing is cut off
+// beforehand: a table never gets shorter, and a shorter hand-off is read only up to its mark.
+// The room for all of it is taken before the first byte is written, so a full disk refuses the
+// save while the old content is still whole, rather than leaving an emptied or torn table.
 void RewriteInPlace(const QString& name, const QByteArray& bytes) {
-    QFile file(name);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::ExistingOnly |
-                   QIODevice::Unbuffered) ||
-        file.write(bytes) != bytes.size())
-        Fail(errno, file.error());
+    // Never through a link put in the table's place since it was looked at, and never waiting
+    // for a reader on a pipe put there.
+    const OpenFile file(::open(QFile::encodeName(name).constData(),
+                               O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (file.Get() < 0)
+        Fail(errno);
+    if (!bytes.isEmpty()) {
+        if (const int error = ::posix_fallocate(file.Get(), 0, bytes.size()))
+            Fail(error);
+    }
+    for (qsizetype written = 0; written < bytes.size();) {
+        const ssize_t count =
+            ::pwrite(file.Get(), bytes.constData() + written,
+                     static_cast<size_t>(bytes.size() - written), static_cast<off_t>(written));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            Fail(count < 0 ? errno : EIO);
+        written += count;
+    }
+    if (::fdatasync(file.Get()) != 0)
+        Fail(errno);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -110,6 +111,40 @@ RefusedFolder::~RefusedFolder() {
         QFile::setPermissions(".", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     else
         EXPECT_EQ(SetImmutable(false), 0) << "the folder stays immutable";
+}
+
+SmallDisk::SmallDisk() {
+    if (!QDir().mkdir("disk")) {
+        Why = "cannot make the folder for the disk";
+        return;
+    }
+    if (::mount("tmpfs", "disk", "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0700") != 0) {
+        Why = std::string("cannot mount a small disk here: ") + std::strerror(errno);
+        return;
+    }
+    Mounted = true;
+    if (!QDir::setCurrent("disk"))
+        Why = "cannot enter the disk";
+}
+
+SmallDisk::~SmallDisk() {
+    if (!Mounted)
+        return;
+    QDir::setCurrent("..");
+    EXPECT_EQ(::umount("disk"), 0) << "the small disk stays mounted: " << std::strerror(errno);
+}
+
+void SmallDisk::Fill() {
+    const int file = ::open("fill", O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    ASSERT_GE(file, 0) << std::strerror(errno);
+    const std::string block(4096, '\0');
+    while (::write(file, block.data(), block.size()) > 0) {
+    }
+    ::close(file);
+}
+
+void SmallDisk::Free() {
+    EXPECT_EQ(::truncate("fill", 0), 0) << std::strerror(errno);
 }
 
 QStringList FilesHere() {

@@ -64,6 +64,26 @@ private:
     std::string Why;
 };
 
+// While it lives, the working directory is a small disk of its own, a tmpfs, which only the
+// superuser may mount. Fill takes every block still free, and Free gives them back through the
+// file it filled them with, which a folder that takes no new files still lets it do.
+class SmallDisk {
+public:
+    SmallDisk();
+    ~SmallDisk();
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    // Empty when the disk is mounted and entered, else why it cannot be here.
+    const std::string& Unavailable() const { return Why; }
+    void Fill();
+    void Free();
+
+private:
+    bool Mounted = false;
+    std::string Why;
+};
+
 // The files of the working directory, save-time leftovers included.
 QStringList FilesHere();
 

@@ -266,6 +266,30 @@ const FailedWrite FailedWrites[] = {
 
 INSTANTIATE_TEST_SUITE_P(ScoreFiles, FailingWrite, testing::ValuesIn(FailedWrites), CaseName());
 
+// A folder that takes no new files has its table written over where it stands, with no copy
+// beside it to fall back on. A disk too full for the new table refuses the save and leaves the
+// old table as it was, never emptied or torn; once there is room, the same save goes through.
+TEST_F(HighScoreFile, RewrittenInPlaceOnAFullDiskStaysWholeUntilThereIsRoom) {
+    SmallDisk disk;
+    if (!disk.Unavailable().empty())
+        GTEST_SKIP() << disk.Unavailable();
+    // Cut after its first entry, so that the new table needs more room than the old one holds.
+    const QByteArray old = TableBytes({{"A", "3"}});
+    WriteFile("High1.txt", old);
+    disk.Fill();
+    {
+        const RefusedFolder folder(RefusedFolder::Immutable);
+        if (!folder.Unavailable().empty())
+            GTEST_SKIP() << folder.Unavailable();
+        EXPECT_EQ(WriteFailure(WriteTableXYZ).toStdString(),
+                  "Nie udało się zapisać wyniku: brak miejsca na dysku");
+        EXPECT_EQ(ReadFile("High1.txt"), old);
+        disk.Free();
+        EXPECT_EQ(WriteFailure(WriteTableXYZ).toStdString(), "(written)");
+    }
+    EXPECT_EQ(ReadFile("High1.txt"), TableBytes({{"X", "9"}, {"Y", "8"}, {"Z", "7"}}));
+}
+
 // A score file that is a link to a file elsewhere: the write replaces the folder's own entry
 // and never touches the file it pointed to. A table still keeps the old tail read through it.
 struct LinkedFile : NamedCase {
