@@ -12,8 +12,9 @@ struct PolishLetter {
 };
 
 inline constexpr PolishLetter PolishLetters[] = {
-    {u'Ą', u'ą', 0xA5}, {u'Ć', u'ć', 0xC6}, {u'Ę', u'ę', 0xCA}, {u'Ł', u'ł', 0xA3}, {u'Ń', u'ń', 0xD1},
-    {u'Ó', u'ó', 0xD3}, {u'Ś', u'ś', 0x8C}, {u'Ź', u'ź', 0x8F}, {u'Ż', u'ż', 0xAF},
+    {u'Ą', u'ą', 0xA5}, {u'Ć', u'ć', 0xC6}, {u'Ę', u'ę', 0xCA},
+    {u'Ł', u'ł', 0xA3}, {u'Ń', u'ń', 0xD1}, {u'Ó', u'ó', 0xD3},
+    {u'Ś', u'ś', 0x8C}, {u'Ź', u'ź', 0x8F}, {u'Ż', u'ż', 0xAF},
 };
 
 // Which letters a game takes: its own words are A to Z only, a player's list adds the nine.
