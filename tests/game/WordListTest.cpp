@@ -1,5 +1,6 @@
 #include "game/WordList.h"
 #include "game/GameModel.h"
+#include "game/Letters.h"
 #include "toolkit/Runtime.h"
 
 #include "NamedCase.h"
@@ -10,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -61,6 +64,24 @@ TEST_P(WordListRule, GivesTheWordsAndRefusesTheLines) {
 
 using enum RefusedWhy;
 
+// Words as the list packs them: upper case, a byte a letter.
+std::string Packed(std::u16string_view letters) {
+    std::string bytes;
+    for (char16_t letter : letters)
+        bytes += LetterCode(letter, Alphabet::Polish);
+    return bytes;
+}
+
+// Text as Notepad saves it as "Unicode": a byte-order mark, then two bytes a character.
+std::string Utf16(std::u16string_view text, std::endian order) {
+    std::string bytes;
+    for (char16_t unit : std::u16string(1, u'\uFEFF') + std::u16string(text)) {
+        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+        bytes += order == std::endian::big ? std::string{high, low} : std::string{low, high};
+    }
+    return bytes;
+}
+
 const ListCase ListCases[] = {
     {{"LengthsPickTheDifficulty"}, "pompa\nzabawa\nmonitor\n", "POMPA", "ZABAWA", "MONITOR", {}, 0},
     {{"SortedUpperCaseWhateverTheCase"}, "Radio\nPoMpA\nlampa", "LAMPAPOMPARADIO", "", "", {}, 0},
@@ -82,28 +103,77 @@ const ListCase ListCases[] = {
      {{2, NotLetters, "\xEF\xBB\xBFradio", "\xEF\xBB\xBF", 0}},
      0},
     {{"RepeatedWordCountsOnce"}, "pompa\nPOMPA\n pompa \nradio", "POMPARADIO", "", "", {}, 2},
-    {{"PolishLetterRefusedAsWritten"},
-     "żółwik\npompa\n",
-     "POMPA",
+    {{"PolishLettersInUtf8"},
+     "żółwik\npompa\nŻABKA\n",
+     Packed(u"POMPAŻABKA"),
+     Packed(u"ŻÓŁWIK"),
      "",
-     "",
-     {{1, NotLetters, "żółwik", "ż", 0}},
+     {},
      0},
-    {{"Windows1250ShownAsWritten"},
-     "pompa\n\xBF\xF3\xB3w\xEAk\n",
-     "POMPA",
+    {{"LengthInLettersNotBytes"},
+     "żabka\ngęślarz\n",
+     Packed(u"ŻABKA"),
+     "",
+     Packed(u"GĘŚLARZ"),
+     {},
+     0},
+    {{"EveryPolishLetterPackedUpperCase"}, "óśŹżA\nąĆęŁń\n", Packed(u"ĄĆĘŁŃÓŚŹŻA"), "", "", {}, 0},
+    {{"SortedInThePolishAlphabet"},
+     "żabka\nzupka\nłódka\nlampa\nmamka\n",
+     Packed(u"LAMPAŁÓDKAMAMKAZUPKAŻABKA"),
      "",
      "",
-     {{2, NotLetters, "żółwęk", "ż", 0}},
+     {},
+     0},
+    {{"Windows1250LettersReadAndRefusedShownAsWritten"},
+     "\xAF"
+     "abka\n\xBF\xF3\xB3w\xEAk\nfut\xE9r\n",
+     Packed(u"ŻABKA"),
+     Packed(u"ŻÓŁWĘK"),
+     "",
+     {{3, NotLetters, "futér", "é", 0}},
+     0},
+    {{"Utf16LittleEndianWithByteOrderMark"},
+     Utf16(u"żabka\r\npompa\nkot\n", std::endian::little),
+     Packed(u"POMPAŻABKA"),
+     "",
+     "",
+     {{3, Length, "kot", "", 3}},
+     0},
+    {{"Utf16BigEndianWithByteOrderMark"},
+     Utf16(u"żabka\r\npompa\nkot\n", std::endian::big),
+     Packed(u"POMPAŻABKA"),
+     "",
+     "",
+     {{3, Length, "kot", "", 3}},
+     0},
+    {{"CombiningMarkMakesTheLetter"},
+     "z\u0307abka\nZ\u0307o\u0301\u0142wik\nżabka\nz\u0301dz\u0301b\u0142ami\n",
+     Packed(u"ŻABKA"),
+     Packed(u"ŻÓŁWIK"),
+     "",
+     {{4, Length, "źdźbłami", "", 8}},
+     1},
+    {{"OtherLettersWithMarksRefused"},
+     "cafés\nŽabka\nüber\nzupe\u0301\nż\u0301abka\n",
+     "",
+     "",
+     "",
+     {{1, NotLetters, "cafés", "é", 0},
+      {2, NotLetters, "Žabka", "Ž", 0},
+      {3, NotLetters, "über", "ü", 0},
+      {4, NotLetters, "zupé", "é", 0},
+      {5, NotLetters, "ż\u0301abka", "ż\u0301", 0}},
      0},
     {{"DigitHyphenAndInnerSpaceRefused"},
-     "radio1\nab-cd\nab cd\n",
+     "radio1\nab-cd\nab cd\nż-1\n",
      "",
      "",
      "",
      {{1, NotLetters, "radio1", "1", 0},
       {2, NotLetters, "ab-cd", "-", 0},
-      {3, NotLetters, "ab cd", " ", 0}},
+      {3, NotLetters, "ab cd", " ", 0},
+      {4, NotLetters, "ż-1", "-", 0}},
      0},
     {{"LengthWithoutBoxesRefused"},
      "kot\n\n#x\nkolorowy\n",
@@ -119,6 +189,15 @@ const ListCase ListCases[] = {
      "",
      {{1, Length, "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa…", "", 100}},
      0},
+    {{"LongLineCutBeforeAWholeCharacter"},
+     std::string(39, 'a') + "\U0001F600a\n",
+     "",
+     "",
+     "",
+     {{1, NotLetters, std::string(39, 'a') + "…", "\U0001F600", 0}},
+     0},
+    // The last line ends the bytes: nothing may be read past them.
+    {{"LastLineWithoutNewline"}, "pompa\nkot", "POMPA", "", "", {{2, Length, "kot", "", 3}}, 0},
     {{"NoWordsAtAll"}, "", "", "", "", {}, 0},
 };
 
@@ -156,6 +235,18 @@ const FileCase FileCases[] = {
      WordFileProblem::TooLarge},
     {{"Binary"},
      [](const char* path) { Write(path, QByteArray("pompa\n\0radio\n", 13)); },
+     WordFileProblem::Binary},
+    {{"Utf16WithByteOrderMark"},
+     [](const char* path) {
+         const std::string bytes = Utf16(u"pompa\n", std::endian::little);
+         Write(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+     },
+     WordFileProblem::None},
+    {{"Utf16WithoutByteOrderMarkIsBinary"},
+     [](const char* path) { Write(path, QByteArray("p\0o\0m\0p\0a\0\n\0", 12)); },
+     WordFileProblem::Binary},
+    {{"Utf16NulCharacterIsBinary"},
+     [](const char* path) { Write(path, QByteArray("\xFF\xFEp\0\0\0\n\0", 8)); },
      WordFileProblem::Binary},
 };
 
