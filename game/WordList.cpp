@@ -12,8 +12,10 @@
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <new>
 #include <optional>
 #include <string_view>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -107,6 +109,43 @@ bool HoldsNul(QByteArrayView bytes) {
     return false;
 }
 
+// An array of one reading, left uninitialised, that may be large. A million-line list touches
+// some 25 MiB for a moment (its bytes, the words' codes, the sort's copy), and in a fresh process
+// a page fault every 4 KiB is most of the cost of reading it, so an array that will be large asks
+// for huge pages, where the system gives them, and a fault every 2 MiB. The pages of the array
+// that are never written cost nothing.
+template <class T> class LargeArray {
+public:
+    // `used`: how many elements are likely to be written.
+    LargeArray(std::size_t size, std::size_t used)
+        : Size(size), Bytes(std::max<std::size_t>(size, 1) * sizeof(T)) {
+        constexpr std::size_t HugePage = 2u << 20;
+        const bool huge = std::min(used, size) * sizeof(T) >= HugePage;
+        if (huge)
+            Bytes = (Bytes + HugePage - 1) & ~(HugePage - 1);
+        void* memory =
+            ::mmap(nullptr, Bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED)
+            throw std::bad_alloc();
+        if (huge)
+            ::madvise(memory, Bytes, MADV_HUGEPAGE); // a wish: without it, ordinary pages
+        Data = static_cast<T*>(memory);
+    }
+    ~LargeArray() { ::munmap(Data, Bytes); }
+    LargeArray(const LargeArray&) = delete;
+    LargeArray& operator=(const LargeArray&) = delete;
+
+    T* begin() const { return Data; }
+    T* end() const { return Data + Size; }
+    std::size_t size() const { return Size; }
+    T& operator[](std::size_t i) const { return Data[i]; }
+
+private:
+    std::size_t Size;
+    std::size_t Bytes;
+    T* Data = nullptr;
+};
+
 // What a line comes to once read as a word: its code, or why it gives none.
 struct Reading {
     std::uint64_t Code = 0;
@@ -115,50 +154,212 @@ struct Reading {
     qsizetype OffendingAt = 0, OffendingSize = 0; // in the normalised text, when not only letters
 };
 
+// Past the longest word the code is lost, but then only the count of letters is wanted.
 void AddLetter(Reading& reading, int place) {
-    if (++reading.Letters <= LongestWord)
-        reading.Code = reading.Code << BitsPerLetter | static_cast<std::uint64_t>(place - 1);
+    ++reading.Letters;
+    reading.Code = reading.Code << BitsPerLetter | static_cast<std::uint64_t>(place - 1);
 }
 
-// Reads the lines of one file. Lines of ASCII letters and of letters written precomposed are
-// read byte by byte; only a line that is not such a word is decoded and normalised.
-class LineReader {
-public:
-    explicit LineReader(QByteArrayView whole, bool utf8 = false)
-        : Whole(whole), Encoding(utf8 ? Utf8 : Unknown) {}
-
-    // The word's code when the line is a word of letters alone, each one character, of no more
-    // letters than the longest word; nothing when the line needs Read to tell.
-    std::optional<Reading> Quick(QByteArrayView line) {
-        Reading reading;
-        const auto* at = reinterpret_cast<const unsigned char*>(line.data());
-        const auto* const end = at + line.size();
-        while (at < end) {
-            if (reading.Letters == LongestWord)
-                return std::nullopt;
+// What a byte of UTF-8 text adds to a word, by the byte before it and the byte itself: a letter
+// (Letter set, its place less one below), nothing (the first byte of a two-byte letter), or the
+// end of the quick reading (NoLetter: a byte that is no letter, or a letter's byte out of place).
+// A look-up a byte and no branch, however the letters are mixed.
+constexpr std::uint8_t Letter = 0x80, NoLetter = 0x40;
+static_assert(std::size(AlphabetOrder) <= NoLetter);
+// Every letter past ASCII is two bytes in UTF-8, the first of them one of these.
+constexpr unsigned FirstLead = 0xC3, LastLead = 0xC5;
+constexpr auto StepByUtf8Pair = [] {
+    std::array<std::uint8_t, 0x10000> steps{};
+    for (unsigned before = 0; before < 0x100; ++before)
+        for (unsigned byte = 0; byte < 0x100; ++byte) {
+            const bool afterLead = before >= FirstLead && before <= LastLead;
+            const unsigned character = (before & 0x1F) << 6 | (byte & 0x3F);
             int place = 0;
-            if (*at < 0x80) {
-                place = PlaceByCharacter[*at++];
-            } else if (IsUtf8()) {
-                // Every letter past ASCII takes two bytes in UTF-8.
-                if (end - at < 2 || (at[0] & 0xE0) != 0xC0 || (at[1] & 0xC0) != 0x80)
-                    return std::nullopt;
-                const auto character = static_cast<char32_t>((at[0] & 0x1F) << 6 | (at[1] & 0x3F));
-                place = character >= 0x80 ? PlaceOf(character) : 0;
-                at += 2;
-            } else {
-                place = PlaceByCodePageByte()[*at++];
-            }
-            if (place == 0)
-                return std::nullopt;
-            AddLetter(reading, place);
+            if (byte < 0x80 && !afterLead)
+                place = PlaceByCharacter[byte];
+            else if ((byte & 0xC0) == 0x80 && afterLead)
+                place = PlaceByCharacter[character];
+            std::uint8_t& step = steps[before << 8 | byte];
+            if (place != 0)
+                step = static_cast<std::uint8_t>(Letter | (place - 1));
+            else if (byte >= FirstLead && byte <= LastLead && !afterLead)
+                step = 0;
+            else
+                step = NoLetter;
         }
-        return reading;
+    for (unsigned character = 0x80; character < PastTheLetters; ++character)
+        if (PlaceByCharacter[character] != 0 &&
+            ((0xC0 | character >> 6) < FirstLead || (0xC0 | character >> 6) > LastLead))
+            throw "a letter whose first byte in UTF-8 is not among the leads";
+    return steps;
+}();
+
+// How the bytes of a file are taken. Undecided until a line needs it: UTF-8 while every line
+// met is UTF-8, so a word of letters is read the same either way until then.
+enum class Encoding { Undecided, Utf8, CodePage };
+
+// A refused line waits to be told while the encoding is undecided, since it shows as written;
+// past this many the rest of the file is checked at once, so a file that is no list holds no
+// more than these in memory.
+constexpr std::size_t MostWaiting = 1000;
+
+// One reading of a file's lines in one encoding. A file that turns out not to be UTF-8 is read
+// again as Windows-1250, and what the first reading kept is dropped unseen.
+class LinesReader {
+public:
+    LinesReader(QByteArrayView bytes, Encoding encoding,
+                const std::function<void(const RefusedLine&)>& refused)
+        : Codes(MostWords(bytes), MostWords(bytes)), Bytes(bytes), Mode(encoding), Told(refused) {
+        ByLength.fill(-1);
+        for (Difficulty difficulty : AllDifficulties)
+            ByLength[WordLength(difficulty)] = static_cast<int>(DifficultyIndex(difficulty));
+    }
+
+    // False when the file proved not to be UTF-8 while read as if it were.
+    bool ReadAll() {
+        const auto* const begin = reinterpret_cast<const unsigned char*>(Bytes.data());
+        const auto* const end = begin + Bytes.size();
+        int number = 0;
+        for (const unsigned char* at = begin; at < end;) {
+            ++number;
+            const unsigned char* const line = at;
+            const void* newline = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
+            const unsigned char* const lineEnd =
+                newline != nullptr ? static_cast<const unsigned char*>(newline) : end;
+            at = newline != nullptr ? lineEnd + 1 : end;
+            // Most lines are words of letters alone, and then the quick reading is the word.
+            const unsigned char* wordEnd = lineEnd;
+            if (wordEnd > line && wordEnd[-1] == '\r')
+                --wordEnd;
+            if (Reading reading; ReadLetters(line, wordEnd, reading)) {
+                if (reading.Letters == 0)
+                    continue;
+                if (Playable(reading)) {
+                    Keep(reading);
+                    continue;
+                }
+            }
+            if (!ReadCarefully(number, ToView(line, lineEnd)))
+                return false;
+            if (Waiting.size() >= MostWaiting && !Decide(ToView(at, end)))
+                return false;
+        }
+        if (Mode == Encoding::Undecided)
+            Decide({});
+        return true;
+    }
+
+    // The difficulty's index above each word's letters.
+    LargeArray<std::uint64_t> Codes;
+    std::size_t Kept = 0;
+    int Refused = 0;
+
+private:
+    // No more words than lines of the shortest word.
+    static std::size_t MostWords(QByteArrayView bytes) {
+        return static_cast<std::size_t>(bytes.size() / (ShortestWord + 1) + 1);
+    }
+
+    static QByteArrayView ToView(const unsigned char* from, const unsigned char* to) {
+        return {reinterpret_cast<const char*>(from), to - from};
+    }
+
+    // Whether the bytes are letters alone, each one character as precomposed text writes it;
+    // they are then `reading`.
+    bool ReadLetters(const unsigned char* at, const unsigned char* end, Reading& reading) const {
+        if (Mode == Encoding::CodePage) {
+            const std::array<std::uint8_t, 256>& places = PlaceByCodePageByte();
+            for (; at < end; ++at) {
+                if (places[*at] == 0)
+                    return false;
+                AddLetter(reading, places[*at]);
+            }
+            return true;
+        }
+        unsigned before = 0, steps = 0;
+        std::uint64_t code = 0;
+        int letters = 0;
+        for (; at < end; before = *at++) {
+            const unsigned step = StepByUtf8Pair[before << 8 | *at];
+            steps |= step;
+            const unsigned letter = step >> 7;
+            code = code << (BitsPerLetter * letter) | (step & (Letter - 1) & -letter);
+            letters += static_cast<int>(letter);
+        }
+        // A word ends with a whole letter: what may follow a letter may not follow a lead.
+        steps |= StepByUtf8Pair[before << 8 | FirstLead];
+        reading.Code = code;
+        reading.Letters = letters;
+        return (steps & NoLetter) == 0;
+    }
+
+    bool Playable(const Reading& reading) const {
+        return reading.OnlyLetters && reading.Letters <= LongestWord &&
+               ByLength[reading.Letters] >= 0;
+    }
+
+    void Keep(const Reading& reading) {
+        Codes[Kept++] =
+            static_cast<std::uint64_t>(ByLength[reading.Letters]) << DifficultyShift | reading.Code;
+    }
+
+    // A line the quick pass could not take as a word: spaces around it, a comment, a letter
+    // written with a mark, a word of another length, or no word at all. False when it shows the
+    // file is not UTF-8.
+    bool ReadCarefully(int number, QByteArrayView line) {
+        if (Mode == Encoding::Undecided && !IsAscii(line) && !line.isValidUtf8())
+            return false;
+        while (!line.isEmpty() && IsSpace(line.front()))
+            line = line.sliced(1);
+        while (!line.isEmpty() && IsSpace(line.back()))
+            line.chop(1);
+        if (line.isEmpty() || line.front() == '#')
+            return true;
+        const auto* const first = reinterpret_cast<const unsigned char*>(line.data());
+        if (Reading quick; ReadLetters(first, first + line.size(), quick) && Playable(quick)) {
+            Keep(quick);
+            return true;
+        }
+        QString text;
+        const Reading reading = Read(line, text);
+        if (Playable(reading)) {
+            Keep(reading);
+            return true;
+        }
+        ++Refused;
+        if (!Told)
+            return true;
+        RefusedLine refusal = Refusal(number, text, reading);
+        if (Mode == Encoding::Undecided)
+            Waiting.push_back(std::move(refusal));
+        else
+            Told(refusal);
+        return true;
+    }
+
+    // Settles the encoding from the bytes not yet read: UTF-8 when they are, as all read so far
+    // was. False when they are not.
+    bool Decide(QByteArrayView rest) {
+        if (Mode != Encoding::Undecided)
+            return true;
+        if (!rest.isValidUtf8())
+            return false;
+        Mode = Encoding::Utf8;
+        for (const RefusedLine& refusal : Waiting)
+            Told(refusal);
+        Waiting.clear();
+        Waiting.shrink_to_fit();
+        return true;
+    }
+
+    static bool IsAscii(QByteArrayView line) {
+        return std::all_of(line.begin(), line.end(),
+                           [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     }
 
     // The line as written, and as normalised, read letter by letter: a letter followed by a mark
     // that does not join it into one of the letters is no letter.
-    Reading Read(QByteArrayView line, QString& text) {
+    Reading Read(QByteArrayView line, QString& text) const {
         text = Decode(line).normalized(QString::NormalizationForm_C);
         Reading reading;
         for (qsizetype i = 0; i < text.size();) {
@@ -184,15 +385,8 @@ public:
         return reading;
     }
 
-private:
-    bool IsUtf8() {
-        if (Encoding == Unknown)
-            Encoding = Whole.isValidUtf8() ? Utf8 : CodePage;
-        return Encoding == Utf8;
-    }
-
-    QString Decode(QByteArrayView line) {
-        if (!IsUtf8())
+    QString Decode(QByteArrayView line) const {
+        if (Mode == Encoding::CodePage)
             return FromCodePage(line.toByteArray());
         // A mark met past the file's start (two lists joined) is the line's whole text.
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
@@ -206,43 +400,51 @@ private:
         return first.unicode();
     }
 
-    QByteArrayView Whole;
-    enum { Unknown, Utf8, CodePage } Encoding;
+    static RefusedLine Refusal(int number, const QString& text, const Reading& reading) {
+        RefusedLine line;
+        line.Number = number;
+        qsizetype shown = std::min(text.size(), ShownLength);
+        if (shown < text.size() && text[shown - 1].isHighSurrogate())
+            --shown;
+        line.Text = shown < text.size() ? text.first(shown) + QStringLiteral("…") : text;
+        if (!reading.OnlyLetters) {
+            line.Why = RefusedWhy::NotLetters;
+            line.Offending = text.sliced(reading.OffendingAt, reading.OffendingSize);
+        } else {
+            line.Why = RefusedWhy::Length;
+            line.Length = reading.Letters;
+        }
+        return line;
+    }
+
+    QByteArrayView Bytes;
+    Encoding Mode;
+    const std::function<void(const RefusedLine&)>& Told;
+    // The difficulty that plays each length, -1 for a length none plays.
+    std::array<int, LongestWord + 1> ByLength;
+    std::vector<RefusedLine> Waiting;
 };
 
 // Least significant digit first, eleven bits a pass: a million codes sort in a few
 // milliseconds, where a comparison sort takes most of the time the whole list may.
-void SortCodes(std::vector<std::uint64_t>& codes, int bits) {
+void SortCodes(std::uint64_t* codes, std::size_t count, int bits) {
     constexpr int DigitBits = 11;
     constexpr std::size_t Digits = std::size_t{1} << DigitBits;
-    std::vector<std::uint64_t> sorted(codes.size());
+    const LargeArray<std::uint64_t> scratch(count, count);
+    std::uint64_t* sorted = scratch.begin();
     for (int shift = 0; shift < bits; shift += DigitBits) {
-        std::vector<std::size_t> start(Digits + 1);
-        for (std::uint64_t code : codes)
-            ++start[((code >> shift) & (Digits - 1)) + 1];
+        std::array<std::size_t, Digits + 1> start{};
+        for (std::size_t i = 0; i < count; ++i)
+            ++start[((codes[i] >> shift) & (Digits - 1)) + 1];
         for (std::size_t digit = 1; digit <= Digits; ++digit)
             start[digit] += start[digit - 1];
-        for (std::uint64_t code : codes)
-            sorted[start[(code >> shift) & (Digits - 1)]++] = code;
-        codes.swap(sorted);
+        for (std::size_t i = 0; i < count; ++i)
+            sorted[start[(codes[i] >> shift) & (Digits - 1)]++] = codes[i];
+        std::swap(codes, sorted);
     }
-}
-
-RefusedLine Refusal(int number, const QString& text, const Reading& reading) {
-    RefusedLine line;
-    line.Number = number;
-    qsizetype shown = std::min(text.size(), ShownLength);
-    if (shown < text.size() && text[shown - 1].isHighSurrogate())
-        --shown;
-    line.Text = shown < text.size() ? text.first(shown) + QStringLiteral("…") : text;
-    if (!reading.OnlyLetters) {
-        line.Why = RefusedWhy::NotLetters;
-        line.Offending = text.sliced(reading.OffendingAt, reading.OffendingSize);
-    } else {
-        line.Why = RefusedWhy::Length;
-        line.Length = reading.Letters;
-    }
-    return line;
+    // An odd number of passes leaves the sorted codes in the scratch array.
+    if (codes == scratch.begin())
+        std::copy(codes, codes + count, sorted);
 }
 
 } // namespace
@@ -263,55 +465,25 @@ WordList ParseWordList(QByteArrayView bytes,
     }
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
-    LineReader reader(bytes, !fromUtf16.isNull());
 
-    // The difficulty that plays each length, -1 for a length none plays.
-    std::array<int, LongestWord + 1> byLength;
-    byLength.fill(-1);
-    for (Difficulty difficulty : AllDifficulties)
-        byLength[WordLength(difficulty)] = static_cast<int>(DifficultyIndex(difficulty));
-    // No more words than lines of the shortest word; reserved, not touched.
-    std::vector<std::uint64_t> codes;
-    codes.reserve(static_cast<std::size_t>(bytes.size() / (ShortestWord + 1) + 1));
+    std::optional<LinesReader> lines;
+    lines.emplace(bytes, fromUtf16.isNull() ? Encoding::Undecided : Encoding::Utf8, refused);
+    if (!lines->ReadAll()) {
+        lines.emplace(bytes, Encoding::CodePage, refused);
+        lines->ReadAll();
+    }
+    std::uint64_t* const codes = lines->Codes.begin();
 
     WordList list;
-    int number = 0;
-    QString text;
-    for (QByteArrayView rest = bytes; !rest.isEmpty();) {
-        ++number;
-        const qsizetype newline = rest.indexOf('\n');
-        QByteArrayView line = newline < 0 ? rest : rest.first(newline);
-        rest = newline < 0 ? QByteArrayView() : rest.sliced(newline + 1);
-        while (!line.isEmpty() && IsSpace(line.front()))
-            line = line.sliced(1);
-        while (!line.isEmpty() && IsSpace(line.back()))
-            line.chop(1);
-        if (line.isEmpty() || line.front() == '#')
-            continue;
-
-        const std::optional<Reading> quick = reader.Quick(line);
-        const Reading reading = quick ? *quick : reader.Read(line, text);
-        if (reading.OnlyLetters && reading.Letters <= LongestWord &&
-            byLength[reading.Letters] >= 0) {
-            codes.push_back(static_cast<std::uint64_t>(byLength[reading.Letters])
-                                << DifficultyShift |
-                            reading.Code);
-            continue;
-        }
-        ++list.Refused;
-        if (refused)
-            refused(Refusal(number, text, quick ? reader.Read(line, text) : reading));
-    }
-
-    SortCodes(codes, DifficultyShift + 2);
-    const auto repeated = std::unique(codes.begin(), codes.end());
-    list.Repeated = static_cast<int>(codes.end() - repeated);
-    codes.erase(repeated, codes.end());
+    list.Refused = lines->Refused;
+    SortCodes(codes, lines->Kept, DifficultyShift + 2);
+    const std::uint64_t* const unique = std::unique(codes, codes + lines->Kept);
+    list.Repeated = static_cast<int>(codes + lines->Kept - unique);
 
     std::array<std::size_t, std::size(AllDifficulties)> counts{};
-    for (std::uint64_t code : codes)
-        ++counts[code >> DifficultyShift];
-    auto code = codes.cbegin();
+    for (const std::uint64_t* code = codes; code != unique; ++code)
+        ++counts[*code >> DifficultyShift];
+    const std::uint64_t* code = codes;
     for (Difficulty difficulty : AllDifficulties) {
         const std::size_t index = DifficultyIndex(difficulty);
         const int letters = WordLength(difficulty);
@@ -354,25 +526,23 @@ WordFile ReadWordFile(const QString& path, const std::function<void(const Refuse
     if (status.st_size > WordFileLimit)
         return failed(WordFileProblem::TooLarge);
 
-    // One byte over the limit tells a file that grew past it since.
-    QByteArray bytes(WordFileLimit + 1 > status.st_size ? status.st_size + 1 : WordFileLimit + 1,
-                     Qt::Uninitialized);
-    qsizetype filled = 0;
-    while (filled < bytes.size()) {
-        const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+    // Room for one byte over the limit, which tells a file that grew past it since; the pages
+    // no byte is read into cost nothing.
+    const LargeArray<char> buffer(WordFileLimit + 1, static_cast<std::size_t>(status.st_size));
+    std::size_t filled = 0;
+    while (filled < buffer.size()) {
+        const ssize_t got = ::read(fd, buffer.begin() + filled, buffer.size() - filled);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             return failed(WordFileProblem::Unreadable, errno);
         if (got == 0)
             break;
-        filled += got;
-        if (filled == bytes.size() && filled <= WordFileLimit)
-            bytes.resize(std::min<qsizetype>(bytes.size() * 2, WordFileLimit + 1));
+        filled += static_cast<std::size_t>(got);
     }
     if (filled > WordFileLimit)
         return failed(WordFileProblem::TooLarge);
-    bytes.truncate(filled);
+    const QByteArrayView bytes(buffer.begin(), static_cast<qsizetype>(filled));
     if (HoldsNul(bytes))
         return failed(WordFileProblem::Binary);
     file.Words = ParseWordList(bytes, refused);
