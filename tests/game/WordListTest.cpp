@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -133,6 +134,15 @@ const ListCase ListCases[] = {
      "",
      {{3, NotLetters, "futér", "é", 0}},
      0},
+    // Words of Polish letters in UTF-8 are kept until a byte shows the file is not UTF-8.
+    {{"NotUtf8FoundLateReadAgainAsWindows1250"},
+     "żabka\nkot\n\xAF"
+     "abka\n",
+     Packed(u"ŻABKA"),
+     "",
+     "",
+     {{1, NotLetters, "ĹĽabka", "Ĺ", 0}, {2, Length, "kot", "", 3}},
+     0},
     {{"Utf16LittleEndianWithByteOrderMark"},
      Utf16(u"żabka\r\npompa\nkot\n", std::endian::little),
      Packed(u"POMPAŻABKA"),
@@ -202,6 +212,29 @@ const ListCase ListCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(WordList, WordListRule, testing::ValuesIn(ListCases), CaseName());
+
+// A refused line shows as written, so it waits to be told until the file's encoding is known;
+// however many wait, each is told once, in order, as the encoding the whole file has.
+TEST(WordList, ManyRefusedLinesAreToldInTheFilesEncoding) {
+    constexpr int Lines = 3000;
+    std::string utf8;
+    for (int i = 0; i < Lines; ++i)
+        utf8 += "caf\xC3\xA9\n";
+    for (const auto& [bytes, text, offending] :
+         {std::tuple{utf8, "café", "é"}, std::tuple{utf8 + "\xAF"
+                                                           "abka\n",
+                                                    "cafĂ©", "Ă"}}) {
+        std::vector<Refused> refused;
+        const WordList list = ParseWordList(bytes, [&refused](const RefusedLine& line) {
+            refused.push_back({line.Number, line.Why, line.Text.toStdString(),
+                               line.Offending.toStdString(), line.Length});
+        });
+        ASSERT_EQ(refused.size(), static_cast<size_t>(Lines)) << text;
+        for (int i = 0; i < Lines; ++i)
+            ASSERT_EQ(refused[i], (Refused{i + 1, NotLetters, text, offending, 0}));
+        EXPECT_EQ(list.Words[0], bytes.size() > utf8.size() ? Packed(u"ŻABKA") : "");
+    }
+}
 
 // A file that is no list is refused before its words are read, and never waited on.
 struct FileCase : NamedCase {
