@@ -168,29 +168,39 @@ constexpr std::uint8_t Letter = 0x80, NoLetter = 0x40;
 static_assert(std::size(AlphabetOrder) <= NoLetter);
 // Every letter past ASCII is two bytes in UTF-8, the first of them one of these.
 constexpr unsigned FirstLead = 0xC3, LastLead = 0xC5;
-constexpr auto StepByUtf8Pair = [] {
-    std::array<std::uint8_t, 0x10000> steps{};
-    for (unsigned before = 0; before < 0x100; ++before)
+// By row: after any byte but a lead, then after each lead.
+constexpr auto StepAfter = [] {
+    std::array<std::array<std::uint8_t, 0x100>, LastLead - FirstLead + 2> steps{};
+    for (unsigned row = 0; row < steps.size(); ++row)
         for (unsigned byte = 0; byte < 0x100; ++byte) {
-            const bool afterLead = before >= FirstLead && before <= LastLead;
-            const unsigned character = (before & 0x1F) << 6 | (byte & 0x3F);
+            const unsigned lead = row == 0 ? 0 : FirstLead + row - 1;
             int place = 0;
-            if (byte < 0x80 && !afterLead)
+            if (byte < 0x80 && lead == 0)
                 place = PlaceByCharacter[byte];
-            else if ((byte & 0xC0) == 0x80 && afterLead)
-                place = PlaceByCharacter[character];
-            std::uint8_t& step = steps[before << 8 | byte];
+            else if ((byte & 0xC0) == 0x80 && lead != 0)
+                place = PlaceByCharacter[(lead & 0x1F) << 6 | (byte & 0x3F)];
             if (place != 0)
-                step = static_cast<std::uint8_t>(Letter | (place - 1));
-            else if (byte >= FirstLead && byte <= LastLead && !afterLead)
-                step = 0;
+                steps[row][byte] = static_cast<std::uint8_t>(Letter | (place - 1));
+            else if (byte >= FirstLead && byte <= LastLead && lead == 0)
+                steps[row][byte] = 0;
             else
-                step = NoLetter;
+                steps[row][byte] = NoLetter;
         }
     for (unsigned character = 0x80; character < PastTheLetters; ++character)
         if (PlaceByCharacter[character] != 0 &&
             ((0xC0 | character >> 6) < FirstLead || (0xC0 | character >> 6) > LastLead))
             throw "a letter whose first byte in UTF-8 is not among the leads";
+    return steps;
+}();
+
+// The same by the two bytes together, one look-up a byte.
+constexpr auto StepByPair = [] {
+    std::array<std::uint8_t, 0x10000> steps{};
+    for (unsigned before = 0; before < 0x100; ++before) {
+        const auto& row =
+            StepAfter[before >= FirstLead && before <= LastLead ? before - FirstLead + 1 : 0];
+        std::copy(row.begin(), row.end(), steps.begin() + before * 0x100);
+    }
     return steps;
 }();
 
@@ -280,14 +290,14 @@ private:
         std::uint64_t code = 0;
         int letters = 0;
         for (; at < end; before = *at++) {
-            const unsigned step = StepByUtf8Pair[before << 8 | *at];
+            const unsigned step = StepByPair[before << 8 | *at];
             steps |= step;
             const unsigned letter = step >> 7;
             code = code << (BitsPerLetter * letter) | (step & (Letter - 1) & -letter);
             letters += static_cast<int>(letter);
         }
         // A word ends with a whole letter: what may follow a letter may not follow a lead.
-        steps |= StepByUtf8Pair[before << 8 | FirstLead];
+        steps |= StepByPair[before << 8 | FirstLead];
         reading.Code = code;
         reading.Letters = letters;
         return (steps & NoLetter) == 0;
