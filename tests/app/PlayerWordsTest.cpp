@@ -75,8 +75,8 @@ TEST_F(ScoreFolderList, UnreadableIsToldAsNoPermission) {
 
 TEST_F(ScoreFolderList, RefusedLetterIsToldWithTheLettersTaken) {
     Write("żabka\ncafés\n");
-    EXPECT_TRUE(Told().contains(
-        QStringLiteral("wiersz 2: „cafés” – znak „é” nie jest literą od A do Z ani polską literą")));
+    EXPECT_TRUE(Told().contains(QStringLiteral(
+        "wiersz 2: „cafés” – znak „é” nie jest literą od A do Z ani polską literą")));
 }
 
 } // namespace
