@@ -204,8 +204,9 @@ constexpr auto StepByPair = [] {
     return steps;
 }();
 
-// How the bytes of a file are taken. Undecided until a line needs it: UTF-8 while every line
-// met is UTF-8, so a word of letters is read the same either way until then.
+// How the bytes of a file are taken. Undecided while every line read is UTF-8, and read as
+// UTF-8 meanwhile: a file is UTF-8 when all its lines are, which is known at its end (or when a
+// line is not, and the whole file is read again as Windows-1250), without a pass of its own.
 enum class Encoding { Undecided, Utf8, CodePage };
 
 // A refused line waits to be told while the encoding is undecided, since it shows as written;

@@ -48,10 +48,9 @@ struct WordList {
 // and lines starting with "#" are skipped; spaces around a word, Windows line ends, a UTF-8
 // byte-order mark and the case of the letters do not matter, and a letter written with a
 // combining mark (z and a dot above) is that letter. Each refused line goes to `refused`, in
-// order, once the file's encoding is known (most often as the line is met). Text that starts with a
-// UTF-16 byte-order mark (either order) is UTF-16; other text that is not UTF-8 is taken as
-// Windows-1250, as the score files are, so its Polish letters are read and a refused word shows as
-// it was written.
+// order, by the end of the reading. Text that starts with a UTF-16 byte-order mark (either
+// order) is UTF-16; other text that is not UTF-8 is taken as Windows-1250, as the score files
+// are, so its Polish letters are read and a refused word shows as it was written.
 WordList ParseWordList(QByteArrayView bytes,
                        const std::function<void(const RefusedLine&)>& refused = {});
 
