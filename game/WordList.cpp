@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
-#include <new>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <sys/mman.h>
@@ -109,42 +109,20 @@ bool HoldsNul(QByteArrayView bytes) {
     return false;
 }
 
-// An array of one reading, left uninitialised, that may be large. A million-line list touches
-// some 25 MiB for a moment (its bytes, the words' codes, the sort's copy), and in a fresh process
-// a page fault every 4 KiB is most of the cost of reading it, so an array that will be large asks
-// for huge pages, where the system gives them, and a fault every 2 MiB. The pages of the array
-// that are never written cost nothing.
-template <class T> class LargeArray {
-public:
-    // `used`: how many elements are likely to be written.
-    LargeArray(std::size_t size, std::size_t used)
-        : Size(size), Bytes(std::max<std::size_t>(size, 1) * sizeof(T)) {
-        constexpr std::size_t HugePage = 2u << 20;
-        const bool huge = std::min(used, size) * sizeof(T) >= HugePage;
-        if (huge)
-            Bytes = (Bytes + HugePage - 1) & ~(HugePage - 1);
-        void* memory =
-            ::mmap(nullptr, Bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (memory == MAP_FAILED)
-            throw std::bad_alloc();
-        if (huge)
-            ::madvise(memory, Bytes, MADV_HUGEPAGE); // a wish: without it, ordinary pages
-        Data = static_cast<T*>(memory);
-    }
-    ~LargeArray() { ::munmap(Data, Bytes); }
-    LargeArray(const LargeArray&) = delete;
-    LargeArray& operator=(const LargeArray&) = delete;
-
-    T* begin() const { return Data; }
-    T* end() const { return Data + Size; }
-    std::size_t size() const { return Size; }
-    T& operator[](std::size_t i) const { return Data[i]; }
-
-private:
-    std::size_t Size;
-    std::size_t Bytes;
-    T* Data = nullptr;
-};
+// A million-line list touches some 25 MiB for a moment (its bytes, the words' codes, the sort's
+// copy). In a fresh process a page fault every 4 KiB is most of the cost of reading it, so the
+// large arrays ask for huge pages, where the system gives them, and a fault every 2 MiB. Memory
+// the allocator hands out again (a second reading in one process) takes no faults either way.
+void AskForHugePages(const void* data, std::size_t bytes) {
+    constexpr std::size_t HugePage = 2u << 20;
+    if (bytes < HugePage)
+        return;
+    const auto pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto from = (reinterpret_cast<std::uintptr_t>(data) + pageSize - 1) & ~(pageSize - 1);
+    const auto to = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(pageSize - 1);
+    // A wish: without it, or where it is refused, ordinary pages.
+    ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+}
 
 // What a line comes to once read as a word: its code, or why it gives none.
 struct Reading {
@@ -220,7 +198,9 @@ class LinesReader {
 public:
     LinesReader(QByteArrayView bytes, Encoding encoding,
                 const std::function<void(const RefusedLine&)>& refused)
-        : Codes(MostWords(bytes), MostWords(bytes)), Bytes(bytes), Mode(encoding), Told(refused) {
+        : Bytes(bytes), Mode(encoding), Told(refused) {
+        Codes.reserve(MostWords(bytes));
+        AskForHugePages(Codes.data(), Codes.capacity() * sizeof(std::uint64_t));
         ByLength.fill(-1);
         for (Difficulty difficulty : AllDifficulties)
             ByLength[WordLength(difficulty)] = static_cast<int>(DifficultyIndex(difficulty));
@@ -261,8 +241,7 @@ public:
     }
 
     // The difficulty's index above each word's letters.
-    LargeArray<std::uint64_t> Codes;
-    std::size_t Kept = 0;
+    std::vector<std::uint64_t> Codes;
     int Refused = 0;
 
 private:
@@ -310,8 +289,8 @@ private:
     }
 
     void Keep(const Reading& reading) {
-        Codes[Kept++] =
-            static_cast<std::uint64_t>(ByLength[reading.Letters]) << DifficultyShift | reading.Code;
+        Codes.push_back(static_cast<std::uint64_t>(ByLength[reading.Letters]) << DifficultyShift |
+                        reading.Code);
     }
 
     // A line the quick pass could not take as a word: spaces around it, a comment, a letter
@@ -441,8 +420,9 @@ private:
 void SortCodes(std::uint64_t* codes, std::size_t count, int bits) {
     constexpr int DigitBits = 11;
     constexpr std::size_t Digits = std::size_t{1} << DigitBits;
-    const LargeArray<std::uint64_t> scratch(count, count);
-    std::uint64_t* sorted = scratch.begin();
+    const auto scratch = std::make_unique_for_overwrite<std::uint64_t[]>(count);
+    AskForHugePages(scratch.get(), count * sizeof(std::uint64_t));
+    std::uint64_t* sorted = scratch.get();
     for (int shift = 0; shift < bits; shift += DigitBits) {
         std::array<std::size_t, Digits + 1> start{};
         for (std::size_t i = 0; i < count; ++i)
@@ -454,7 +434,7 @@ void SortCodes(std::uint64_t* codes, std::size_t count, int bits) {
         std::swap(codes, sorted);
     }
     // An odd number of passes leaves the sorted codes in the scratch array.
-    if (codes == scratch.begin())
+    if (codes == scratch.get())
         std::copy(codes, codes + count, sorted);
 }
 
@@ -483,13 +463,14 @@ WordList ParseWordList(QByteArrayView bytes,
         lines.emplace(bytes, Encoding::CodePage, refused);
         lines->ReadAll();
     }
-    std::uint64_t* const codes = lines->Codes.begin();
+    std::uint64_t* const codes = lines->Codes.data();
+    const std::size_t kept = lines->Codes.size();
 
     WordList list;
     list.Refused = lines->Refused;
-    SortCodes(codes, lines->Kept, DifficultyShift + 2);
-    const std::uint64_t* const unique = std::unique(codes, codes + lines->Kept);
-    list.Repeated = static_cast<int>(codes + lines->Kept - unique);
+    SortCodes(codes, kept, DifficultyShift + 2);
+    const std::uint64_t* const unique = std::unique(codes, codes + kept);
+    list.Repeated = static_cast<int>(codes + kept - unique);
 
     std::array<std::size_t, std::size(AllDifficulties)> counts{};
     for (const std::uint64_t* code = codes; code != unique; ++code)
@@ -537,23 +518,26 @@ WordFile ReadWordFile(const QString& path, const std::function<void(const Refuse
     if (status.st_size > WordFileLimit)
         return failed(WordFileProblem::TooLarge);
 
-    // Room for one byte over the limit, which tells a file that grew past it since; the pages
-    // no byte is read into cost nothing.
-    const LargeArray<char> buffer(WordFileLimit + 1, static_cast<std::size_t>(status.st_size));
-    std::size_t filled = 0;
-    while (filled < buffer.size()) {
-        const ssize_t got = ::read(fd, buffer.begin() + filled, buffer.size() - filled);
+    // One byte over the limit tells a file that grew past it since.
+    QByteArray bytes(WordFileLimit + 1 > status.st_size ? status.st_size + 1 : WordFileLimit + 1,
+                     Qt::Uninitialized);
+    AskForHugePages(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    qsizetype filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             return failed(WordFileProblem::Unreadable, errno);
         if (got == 0)
             break;
-        filled += static_cast<std::size_t>(got);
+        filled += got;
+        if (filled == bytes.size() && filled <= WordFileLimit)
+            bytes.resize(std::min<qsizetype>(bytes.size() * 2, WordFileLimit + 1));
     }
     if (filled > WordFileLimit)
         return failed(WordFileProblem::TooLarge);
-    const QByteArrayView bytes(buffer.begin(), static_cast<qsizetype>(filled));
+    bytes.truncate(filled);
     if (HoldsNul(bytes))
         return failed(WordFileProblem::Binary);
     file.Words = ParseWordList(bytes, refused);
