@@ -6,12 +6,14 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
-// A window shows this many refused lines, and how many more there are.
+// The message window and standard error show this many refused lines, and how many more there
+// are.
 constexpr int RefusedLinesShown = 5;
 
 void PrintError(const QString& text) {
@@ -36,7 +38,8 @@ QString EnglishRefusal(const QString& file, const RefusedLine& line) {
     const QString where = file + u':' + QString::number(line.Number) + QStringLiteral(": '") +
                           line.Text + QStringLiteral("': ");
     if (line.Why == RefusedWhy::NotLetters)
-        return where + u'\'' + line.Offending + QStringLiteral("' is not a letter A to Z");
+        return where + u'\'' + line.Offending +
+               QStringLiteral("' is not a letter A to Z or a Polish letter");
     return where + English(line.Length, "letter", "letters") +
            QStringLiteral(", a word has 5, 6 or 7");
 }
@@ -46,7 +49,7 @@ QString PolishRefusal(const RefusedLine& line) {
                           QStringLiteral(": „") + line.Text + QStringLiteral("” – ");
     if (line.Why == RefusedWhy::NotLetters)
         return where + QStringLiteral("znak „") + line.Offending +
-               QStringLiteral("” nie jest literą od A do Z");
+               QStringLiteral("” nie jest literą od A do Z ani polską literą");
     return where + Polish(line.Length, "litera", "litery", "liter") +
            QStringLiteral(", a słowo ma mieć 5, 6 lub 7");
 }
@@ -72,6 +75,8 @@ QString EnglishProblem(const WordFile& file) {
 
 QString PolishProblem(const WordFile& file) {
     switch (file.Problem) {
+    case WordFileProblem::Missing:
+        return QStringLiteral("nie ma takiego pliku");
     case WordFileProblem::Folder:
         return QStringLiteral("to folder");
     case WordFileProblem::NotAFile:
@@ -80,25 +85,36 @@ QString PolishProblem(const WordFile& file) {
         return QStringLiteral("jest większy niż %1 MiB").arg(WordFileLimit >> 20);
     case WordFileProblem::Binary:
         return QStringLiteral("to nie jest plik tekstowy");
-    case WordFileProblem::Missing:
     case WordFileProblem::Unreadable:
     case WordFileProblem::None:
         break;
     }
-    return QStringLiteral("brak dostępu (") + QString::fromLocal8Bit(std::strerror(file.Error)) +
+    if (file.Error == EACCES || file.Error == EPERM)
+        return QStringLiteral("brak uprawnień do odczytu");
+    return QStringLiteral("błąd odczytu (") + QString::fromLocal8Bit(std::strerror(file.Error)) +
            u')';
 }
 
 } // namespace
 
 std::variant<AllGameWords, int> PlayWordsFile(const QString& path) {
-    WordFile file = ReadWordFile(
-        path, [&path](const RefusedLine& line) { PrintError(EnglishRefusal(path, line)); });
+    // A file that is no list may refuse millions of lines: the first are told, the rest counted.
+    int told = 0;
+    WordFile file = ReadWordFile(path, [&path, &told](const RefusedLine& line) {
+        if (told < RefusedLinesShown) {
+            PrintError(EnglishRefusal(path, line));
+            ++told;
+        }
+    });
     if (file.Problem != WordFileProblem::None) {
         PrintError(QStringLiteral("cannot read the word list '") + path + QStringLiteral("': ") +
                    EnglishProblem(file));
         return 2;
     }
+    if (file.Words.Refused > told)
+        PrintError(path + QStringLiteral(": and ") +
+                   English(file.Words.Refused - told, "more line", "more lines") +
+                   QStringLiteral(" refused"));
     std::array<int, std::size(AllDifficulties)> counts{};
     for (Difficulty difficulty : AllDifficulties)
         counts[DifficultyIndex(difficulty)] = file.Words.Count(difficulty);

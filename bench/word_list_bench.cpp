@@ -1,6 +1,6 @@
 // A player's word list of a million lines: read from a file, checked line by line and put in
-// play, and the memory the words kept take. The target is under 0.1 s on one core and under
-// 16 MiB for a million words.
+// play, and the memory the words kept take. The targets: under 50 ms warm and under 0.1 s in a
+// fresh process, on one core, and under 16 MiB for a million words.
 #include "ScratchFolder.h"
 #include "game/WordList.h"
 #include "game/WordTable.h"
@@ -15,22 +15,37 @@ namespace {
 
 constexpr int Lines = 1'000'000;
 
-// Words of 5, 6 and 7 letters in mixed case, Windows line ends on some, a comment now and then
-// and one line in a thousand that is refused, as a list gathered from several sources would be.
+// Words of 5, 6 and 7 letters in mixed case, in UTF-8, each letter one of the nine Polish letters
+// one time in eight (so that more than half the words hold one), Windows line ends on some, a
+// comment now and then, one line in a thousand that is refused and one a word written with a
+// combining mark, as a list gathered from several sources would be.
 QByteArray MillionLines() {
+    static constexpr const char* Polish[][2] = {{"Ą", "ą"}, {"Ć", "ć"}, {"Ę", "ę"},
+                                                {"Ł", "ł"}, {"Ń", "ń"}, {"Ó", "ó"},
+                                                {"Ś", "ś"}, {"Ź", "ź"}, {"Ż", "ż"}};
     std::mt19937 generator(24);
     std::uniform_int_distribution<int> length(5, 7);
-    std::uniform_int_distribution<int> letter(0, 25);
+    std::uniform_int_distribution<int> eighth(0, 7);
+    std::uniform_int_distribution<int> latin(0, 25);
+    std::uniform_int_distribution<int> polish(0, 8);
     QByteArray bytes;
-    bytes.reserve(Lines * 9);
+    bytes.reserve(Lines * 10);
     for (int line = 0; line < Lines; ++line) {
         if (line % 1000 == 999) {
-            bytes += line % 2000 == 999 ? "# a comment\n" : "żółwik\n";
+            bytes += line % 2000 == 999 ? "# a comment\n" : "crème\n";
+            continue;
+        }
+        if (line % 1000 == 499) {
+            bytes += "z\u0307o\u0301\u0142wik\n";
             continue;
         }
         const int letters = length(generator);
-        for (int i = 0; i < letters; ++i)
-            bytes += static_cast<char>((i == 0 ? 'A' : 'a') + letter(generator));
+        for (int i = 0; i < letters; ++i) {
+            if (eighth(generator) == 0)
+                bytes += Polish[polish(generator)][i == 0 ? 0 : 1];
+            else
+                bytes += static_cast<char>((i == 0 ? 'A' : 'a') + latin(generator));
+        }
         bytes += line % 3 == 0 ? "\r\n" : "\n";
     }
     return bytes;

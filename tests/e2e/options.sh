@@ -16,6 +16,11 @@ failed=0
     printf '%s\n' pompa radio robak fotel szafa zegar worek pauza dzban szyba trawa rower
     printf 'ż-1\n'
 } >"$work/good.txt"
+# Twelve Easy words and twenty lines refused, of which standard error tells the first five.
+{
+    printf '%s\n' pompa radio robak fotel szafa zegar worek pauza dzban szyba trawa rower
+    for i in $(seq 1 20); do printf 'słowo%d\n' "$i"; done
+} >"$work/many.txt"
 mkdir "$work/folder"
 mkfifo "$work/fifo"
 printf 'pompa\n\0' >"$work/binary"
@@ -57,8 +62,18 @@ word list a device|--words /dev/zero|2|err|'/dev/zero': it is not a plain file
 word list binary|--words $work/binary|2|err|it is not text (it holds a NUL byte)
 word list too large|--words $work/large|2|err|'$work/large': it is larger than 16 MiB
 word list read before the display|--words $work/good.txt|1|err|Easy plays the 12 words of $work/good.txt
-word list's refused line told|-w $work/good.txt|1|err|good.txt:13: 'ż-1': 'ż' is not a letter A to Z
+word list's refused line told|-w $work/good.txt|1|err|good.txt:13: 'ż-1': '-' is not a letter A to Z or a Polish letter
+word list's fifth refused line told|-w $work/many.txt|1|err|many.txt:17: 'słowo5': '5' is not a letter A to Z or a Polish letter
+word list's other refused lines counted|-w $work/many.txt|1|err|many.txt: and 15 more lines refused
 word list's short difficulty told|-w $work/good.txt|1|err|Medium plays its own words: $work/good.txt has 0 words of 6 letters, 12 are needed
 CASES
+# However many lines are refused, standard error tells no more than five of them.
+(cd "$work" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_DATA_HOME \
+    HOME="$work/home" "$program" -w "$work/many.txt" >"$work/out" 2>"$work/err")
+if [ "$(grep -c "is not a letter" "$work/err")" != 5 ]; then
+    echo "FAIL: refused lines told past the first five:"
+    cat "$work/err"
+    failed=1
+fi
 [ "$failed" -eq 0 ] || exit 1
 echo "options: passed"

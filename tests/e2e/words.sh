@@ -22,11 +22,13 @@ chmod u+w "$E2E_WORK"/High?.txt
     list abcde
     echo "żółw"
     echo "kot"
+    echo "crème"
 } >"$E2E_DATA/moje.txt"
 e2e_start "$1" --words "$E2E_DATA/moje.txt"
 log="$E2E_ARTIFACTS/$E2E_NAME.log"
-for told in "moje.txt:14: 'żółw': 'ż' is not a letter A to Z" \
+for told in "moje.txt:14: 'żółw': 4 letters, a word has 5, 6 or 7" \
     "moje.txt:15: 'kot': 3 letters, a word has 5, 6 or 7" \
+    "moje.txt:16: 'crème': 'è' is not a letter A to Z or a Polish letter" \
     "Easy plays the 12 words of" "Medium plays its own words" "Hard plays its own words"; do
     grep -qF -- "$told" "$log" || e2e_fail "not told: $told (told: $(cat "$log"))"
 done

@@ -1,5 +1,7 @@
 #include "game/WordList.h"
 #include "game/GameModel.h"
+#include "game/Letters.h"
+#include "toolkit/Runtime.h"
 
 #include "NamedCase.h"
 #include "ScratchFolder.h"
@@ -9,9 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -60,6 +65,24 @@ TEST_P(WordListRule, GivesTheWordsAndRefusesTheLines) {
 
 using enum RefusedWhy;
 
+// Words as the list packs them: upper case, a byte a letter.
+std::string Packed(std::u16string_view letters) {
+    std::string bytes;
+    for (char16_t letter : letters)
+        bytes += LetterCode(letter, Alphabet::Polish);
+    return bytes;
+}
+
+// Text as Notepad saves it as "Unicode": a byte-order mark, then two bytes a character.
+std::string Utf16(std::u16string_view text, std::endian order) {
+    std::string bytes;
+    for (char16_t unit : std::u16string(1, u'\uFEFF') + std::u16string(text)) {
+        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+        bytes += order == std::endian::big ? std::string{high, low} : std::string{low, high};
+    }
+    return bytes;
+}
+
 const ListCase ListCases[] = {
     {{"LengthsPickTheDifficulty"}, "pompa\nzabawa\nmonitor\n", "POMPA", "ZABAWA", "MONITOR", {}, 0},
     {{"SortedUpperCaseWhateverTheCase"}, "Radio\nPoMpA\nlampa", "LAMPAPOMPARADIO", "", "", {}, 0},
@@ -81,28 +104,86 @@ const ListCase ListCases[] = {
      {{2, NotLetters, "\xEF\xBB\xBFradio", "\xEF\xBB\xBF", 0}},
      0},
     {{"RepeatedWordCountsOnce"}, "pompa\nPOMPA\n pompa \nradio", "POMPARADIO", "", "", {}, 2},
-    {{"PolishLetterRefusedAsWritten"},
-     "żółwik\npompa\n",
-     "POMPA",
+    {{"PolishLettersInUtf8"},
+     "żółwik\npompa\nŻABKA\n",
+     Packed(u"POMPAŻABKA"),
+     Packed(u"ŻÓŁWIK"),
      "",
-     "",
-     {{1, NotLetters, "żółwik", "ż", 0}},
+     {},
      0},
-    {{"Windows1250ShownAsWritten"},
-     "pompa\n\xBF\xF3\xB3w\xEAk\n",
-     "POMPA",
+    {{"LengthInLettersNotBytes"},
+     "żabka\ngęślarz\n",
+     Packed(u"ŻABKA"),
+     "",
+     Packed(u"GĘŚLARZ"),
+     {},
+     0},
+    {{"EveryPolishLetterPackedUpperCase"}, "óśŹżA\nąĆęŁń\n", Packed(u"ĄĆĘŁŃÓŚŹŻA"), "", "", {}, 0},
+    {{"SortedInThePolishAlphabet"},
+     "żabka\nzupka\nłódka\nlampa\nmamka\n",
+     Packed(u"LAMPAŁÓDKAMAMKAZUPKAŻABKA"),
      "",
      "",
-     {{2, NotLetters, "żółwęk", "ż", 0}},
+     {},
+     0},
+    {{"Windows1250LettersReadAndRefusedShownAsWritten"},
+     "\xAF"
+     "abka\n\xBF\xF3\xB3w\xEAk\nfut\xE9r\n",
+     Packed(u"ŻABKA"),
+     Packed(u"ŻÓŁWĘK"),
+     "",
+     {{3, NotLetters, "futér", "é", 0}},
+     0},
+    // Words of Polish letters in UTF-8 are kept until a byte shows the file is not UTF-8.
+    {{"NotUtf8FoundLateReadAgainAsWindows1250"},
+     "żabka\nkot\n\xAF"
+     "abka\n",
+     Packed(u"ŻABKA"),
+     "",
+     "",
+     {{1, NotLetters, "ĹĽabka", "Ĺ", 0}, {2, Length, "kot", "", 3}},
+     0},
+    {{"Utf16LittleEndianWithByteOrderMark"},
+     Utf16(u"żabka\r\npompa\nkot\n", std::endian::little),
+     Packed(u"POMPAŻABKA"),
+     "",
+     "",
+     {{3, Length, "kot", "", 3}},
+     0},
+    {{"Utf16BigEndianWithByteOrderMark"},
+     Utf16(u"żabka\r\npompa\nkot\n", std::endian::big),
+     Packed(u"POMPAŻABKA"),
+     "",
+     "",
+     {{3, Length, "kot", "", 3}},
+     0},
+    {{"CombiningMarkMakesTheLetter"},
+     "z\u0307abka\nZ\u0307o\u0301\u0142wik\nżabka\nz\u0301dz\u0301b\u0142ami\n",
+     Packed(u"ŻABKA"),
+     Packed(u"ŻÓŁWIK"),
+     "",
+     {{4, Length, "źdźbłami", "", 8}},
+     1},
+    {{"OtherLettersWithMarksRefused"},
+     "cafés\nŽabka\nüber\nzupe\u0301\nż\u0301abka\n",
+     "",
+     "",
+     "",
+     {{1, NotLetters, "cafés", "é", 0},
+      {2, NotLetters, "Žabka", "Ž", 0},
+      {3, NotLetters, "über", "ü", 0},
+      {4, NotLetters, "zupé", "é", 0},
+      {5, NotLetters, "ż\u0301abka", "ż\u0301", 0}},
      0},
     {{"DigitHyphenAndInnerSpaceRefused"},
-     "radio1\nab-cd\nab cd\n",
+     "radio1\nab-cd\nab cd\nż-1\n",
      "",
      "",
      "",
      {{1, NotLetters, "radio1", "1", 0},
       {2, NotLetters, "ab-cd", "-", 0},
-      {3, NotLetters, "ab cd", " ", 0}},
+      {3, NotLetters, "ab cd", " ", 0},
+      {4, NotLetters, "ż-1", "-", 0}},
      0},
     {{"LengthWithoutBoxesRefused"},
      "kot\n\n#x\nkolorowy\n",
@@ -118,10 +199,42 @@ const ListCase ListCases[] = {
      "",
      {{1, Length, "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa…", "", 100}},
      0},
+    {{"LongLineCutBeforeAWholeCharacter"},
+     std::string(39, 'a') + "\U0001F600a\n",
+     "",
+     "",
+     "",
+     {{1, NotLetters, std::string(39, 'a') + "…", "\U0001F600", 0}},
+     0},
+    // The last line ends the bytes: nothing may be read past them.
+    {{"LastLineWithoutNewline"}, "pompa\nkot", "POMPA", "", "", {{2, Length, "kot", "", 3}}, 0},
     {{"NoWordsAtAll"}, "", "", "", "", {}, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(WordList, WordListRule, testing::ValuesIn(ListCases), CaseName());
+
+// A refused line shows as written, so it waits to be told until the file's encoding is known;
+// however many wait, each is told once, in order, as the encoding the whole file has.
+TEST(WordList, ManyRefusedLinesAreToldInTheFilesEncoding) {
+    constexpr int Lines = 3000;
+    std::string utf8;
+    for (int i = 0; i < Lines; ++i)
+        utf8 += "caf\xC3\xA9\n";
+    for (const auto& [bytes, text, offending] :
+         {std::tuple{utf8, "café", "é"}, std::tuple{utf8 + "\xAF"
+                                                           "abka\n",
+                                                    "cafĂ©", "Ă"}}) {
+        std::vector<Refused> refused;
+        const WordList list = ParseWordList(bytes, [&refused](const RefusedLine& line) {
+            refused.push_back({line.Number, line.Why, line.Text.toStdString(),
+                               line.Offending.toStdString(), line.Length});
+        });
+        ASSERT_EQ(refused.size(), static_cast<size_t>(Lines)) << text;
+        for (int i = 0; i < Lines; ++i)
+            ASSERT_EQ(refused[i], (Refused{i + 1, NotLetters, text, offending, 0}));
+        EXPECT_EQ(list.Words[0], bytes.size() > utf8.size() ? Packed(u"ŻABKA") : "");
+    }
+}
 
 // A file that is no list is refused before its words are read, and never waited on.
 struct FileCase : NamedCase {
@@ -155,6 +268,18 @@ const FileCase FileCases[] = {
      WordFileProblem::TooLarge},
     {{"Binary"},
      [](const char* path) { Write(path, QByteArray("pompa\n\0radio\n", 13)); },
+     WordFileProblem::Binary},
+    {{"Utf16WithByteOrderMark"},
+     [](const char* path) {
+         const std::string bytes = Utf16(u"pompa\n", std::endian::little);
+         Write(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+     },
+     WordFileProblem::None},
+    {{"Utf16WithoutByteOrderMarkIsBinary"},
+     [](const char* path) { Write(path, QByteArray("p\0o\0m\0p\0a\0\n\0", 12)); },
+     WordFileProblem::Binary},
+    {{"Utf16NulCharacterIsBinary"},
+     [](const char* path) { Write(path, QByteArray("\xFF\xFEp\0\0\0\n\0", 8)); },
      WordFileProblem::Binary},
 };
 
