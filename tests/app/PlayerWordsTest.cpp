@@ -18,11 +18,12 @@ void Write(const QByteArray& bytes) {
     file.write(bytes);
 }
 
-// The one message the score folder's list brings, or nothing when it brings none.
+// The one message the score folder's list brings; every difficulty keeps its own words.
 class ScoreFolderList : public ProgramFixture {
 protected:
     QString Told() {
-        EXPECT_TRUE(PlayScoreFolderWords().empty());
+        for (const GameWords& words : PlayScoreFolderWords())
+            EXPECT_FALSE(words.IsPlayersList());
         EXPECT_EQ(Messages.size(), 1u);
         return Messages.empty() ? QString() : Messages.front().Text;
     }
