@@ -34,7 +34,9 @@ hard="Nowa gra << Trudny >>"
 # system call names the file, under strace where it may run.
 if command -v strace >/dev/null; then
     e2e_start_display
-    (cd "$E2E_WORK" && exec strace -f -qq -e trace=%file -o "$E2E_DATA/files.log" "$1") \
+    # A sanitized build's leak checker refuses to run under a tracer; the count needs none.
+    (cd "$E2E_WORK" && ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+        exec strace -f -qq -e trace=%file -o "$E2E_DATA/files.log" "$1") \
         >"$E2E_ARTIFACTS/$E2E_NAME-strace.log" 2>&1 &
     tracer=$!
     for _ in $(seq 1 200); do
