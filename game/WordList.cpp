@@ -2,6 +2,7 @@
 
 #include "game/Letters.h"
 #include "game/WordTable.h"
+#include "toolkit/Descriptor.h"
 #include "toolkit/Text.h"
 
 #include <QFile>
@@ -498,16 +499,13 @@ WordFile ReadWordFile(const QString& path, const std::function<void(const Refuse
         return std::move(file);
     };
     // Without O_NONBLOCK, opening a FIFO would wait for a writer.
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const FileDescriptor opened(
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    const int fd = opened.Get();
     if (fd < 0)
         return failed(errno == ENOENT || errno == ENOTDIR ? WordFileProblem::Missing
                                                           : WordFileProblem::Unreadable,
                       errno);
-    struct Closer {
-        int Fd;
-        ~Closer() { ::close(Fd); }
-    } closer{fd};
     struct stat status {};
     if (::fstat(fd, &status) != 0)
         return failed(WordFileProblem::Unreadable, errno);

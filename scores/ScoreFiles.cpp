@@ -1,5 +1,7 @@
 #include "scores/ScoreFiles.h"
 
+#include "toolkit/Descriptor.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -76,22 +78,6 @@ void ReplaceLink(const QString& name, const QByteArray& bytes) {
     file.setAutoRemove(false);
 }
 
-// A descriptor closed however the rewrite ends.
-class OpenFile {
-public:
-    explicit OpenFile(int descriptor) : Descriptor(descriptor) {}
-    ~OpenFile() {
-        if (Descriptor >= 0)
-            ::close(Descriptor);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    int Get() const { return Descriptor; }
-
-private:
-    int Descriptor;
-};
-
 // With no file of its own to write first, the new content goes over the old. Nothing is cut off
 // beforehand: a table never gets shorter, and a shorter hand-off is read only up to its mark.
 // The room for all of it is taken before the first byte is written, so a full disk refuses the
@@ -99,8 +85,8 @@ private:
 void RewriteInPlace(const QString& name, const QByteArray& bytes) {
     // Never through a link put in the table's place since it was looked at, and never waiting
     // for a reader on a pipe put there.
-    const OpenFile file(::open(QFile::encodeName(name).constData(),
-                               O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const FileDescriptor file(::open(QFile::encodeName(name).constData(),
+                                     O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (file.Get() < 0)
         Fail(errno);
     if (!bytes.isEmpty()) {
