@@ -11,7 +11,7 @@ constexpr int ScoredBoxesOfAWord = 5;
 
 GameModel::GameModel(Difficulty difficulty) : GameModel(GameWords(difficulty)) {}
 
-GameModel::GameModel(GameWords words) : Rules(words.Of()), Playing(std::move(words)) {
+GameModel::GameModel(GameWords words) : Playing(std::move(words)) {
     if (Playing.IsPlayersList())
         ListOrder.emplace(Playing.Count());
 }
@@ -39,7 +39,7 @@ int GameModel::DrawWord() {
 
 // Only Easy starts with a clean score; Medium and Hard keep the points they were left with.
 void GameModel::Enter() {
-    if (Rules != Difficulty::Easy)
+    if (GameDifficulty() != Difficulty::Easy)
         return;
     ClearBoard();
     ResetPoints();

@@ -73,11 +73,11 @@ public:
     explicit GameModel(Difficulty difficulty);
     explicit GameModel(GameWords words);
 
-    Difficulty GameDifficulty() const { return Rules; }
+    Difficulty GameDifficulty() const { return Playing.Of(); }
     const GameWords& Words() const { return Playing; }
     const GameState& State() const { return Now; }
     std::string_view Word() const;
-    int BoxCount() const { return WordLength(Rules); }
+    int BoxCount() const { return WordLength(GameDifficulty()); }
     // What box number 1 to BoxCount() shows: one upper-case letter, Polish ones included, or
     // nothing.
     QString BoxText(int number) const;
@@ -115,7 +115,6 @@ private:
     void Report(GameOutcome& outcome) const;
     int DrawWord();
 
-    Difficulty Rules;
     GameWords Playing;
     std::optional<ListDraw> ListOrder; // a player's list only
     GameState Now;
