@@ -440,8 +440,9 @@ TEST(GameModel, HandsOverPointsWhereTheGameEndsOrIsLeft) {
         const int gameBefore = game.State().Game;
         const GameOutcome outcome = c.Step(game);
         EXPECT_EQ(outcome.HandOver, c.HandOver);
-        if (outcome.HandOver >= 0)
+        if (outcome.HandOver >= 0) {
             EXPECT_EQ(outcome.Game, gameBefore);
+        }
         EXPECT_EQ(game.State().Game != gameBefore, c.NewGame);
         EXPECT_EQ(game.State().Points, c.Points);
         EXPECT_EQ(game.State().Misses, c.Misses);

@@ -341,8 +341,9 @@ private:
             LastSave[game] = Now;
             const ScoreTable table = ReadHighScores(difficulty);
             for (const ScoreEntry& entry : table) {
-                if (entry.Name == ToCodePage(box->text()))
+                if (entry.Name == ToCodePage(box->text())) {
                     EXPECT_EQ(entry.ScoreText, made.Points) << "offer " << offer;
+                }
             }
         }
         WriteFile(file, Empty);
