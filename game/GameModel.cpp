@@ -64,6 +64,13 @@ GameOutcome GameModel::RegisterMiss() {
         ClearBoard();
         ResetPoints();
         Now.Level = FirstLevel;
+        // A player's list may hold words a pupil has never seen written, so its loss shows the
+        // word, and the next game goes on to another rather than to the one just given away. The
+        // game's own words keep theirs hidden, and the player tries the same word again.
+        if (Playing.IsPlayersList()) {
+            outcome.MissedWord = Word();
+            Now.CurrentWord = DrawWord();
+        }
         Report(outcome);
         outcome.Points = lostPoints;
         // While the lost window shows, ZAPISZ WYNIK saves the lost game's points.

@@ -56,6 +56,7 @@ struct GameOutcome {
     int Misses = 0;              // pieces shown afterwards; after a miss, the number of its piece
     bool Solved = false;         // the guess completed the word, and a new one was drawn
     std::string_view SolvedWord; // the completed word, in upper case
+    std::string_view MissedWord; // the word a loss gives away, in upper case: a player's list only
     int Level = FirstLevel;      // the level afterwards
     bool TenthLevelDone = false; // the word completed was the last level's
     int HandOver = -1;           // the points to hand to the save, or -1 for none

@@ -343,6 +343,7 @@ TEST(GameModel, TwelfthMissLosesAndStartsOverOnTheSameWord) {
     EXPECT_EQ(game.State().Misses, 0);
     EXPECT_EQ(Board(game), ".......");
     EXPECT_EQ(game.State().CurrentWord, 5);
+    EXPECT_TRUE(loss.MissedWord.empty()); // the game's own words never give the word away
     EXPECT_EQ(game.Press(QChar(u'q')).Misses, 1);
 }
 
@@ -447,6 +448,18 @@ TEST(GameModel, HandsOverPointsWhereTheGameEndsOrIsLeft) {
         EXPECT_EQ(game.State().Points, c.Points);
         EXPECT_EQ(game.State().Misses, c.Misses);
     }
+}
+
+// A loss on a player's list gives its word away, so the game goes on to another word rather than
+// offer the one the player has just been shown.
+TEST(GameModel, LossOnAPlayersListGivesItsWordAwayAndGoesOnToAnother) {
+    GameModel game(PolishEasyList());
+    game.Start();
+    const std::string missed(game.Word());
+    const GameOutcome loss = Lose(game);
+    ASSERT_EQ(loss.What, GameOutcome::Lost);
+    EXPECT_EQ(loss.MissedWord, missed);
+    EXPECT_NE(game.Word(), missed);
 }
 
 // The completion check, made after every hit, wants every box to show exactly its letter.
