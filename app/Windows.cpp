@@ -149,7 +149,7 @@ void WireGame(const DifficultyWindows& family) {
 
     QObject::connect(game, &TGameWindow::GuessDialogWanted, guess, &TForm::Show);
     QObject::connect(game, &TGameWindow::SaveQuestionWanted, question, offer);
-    QObject::connect(game, &TGameWindow::LostWindowWanted, lost, offer);
+    QObject::connect(game, &TGameWindow::LostWindowWanted, lost, &TLostWindow::OfferLoss);
     QObject::connect(game, &TGameWindow::CongratulationsWanted, congratulations, offer);
     QObject::connect(game, &TGameWindow::MainMenuWanted, menu, [&family, menu] {
         family.Congratulations->Hide();

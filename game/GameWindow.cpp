@@ -104,7 +104,7 @@ void TGameWindow::Play(const GameOutcome& outcome) {
         const HandedPoints lost = Handed(outcome);
         HandOver(lost);
         Render();
-        emit LostWindowWanted(lost);
+        emit LostWindowWanted(lost, WordText(outcome.MissedWord));
         Hide();
         return;
     }

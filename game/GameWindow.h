@@ -54,7 +54,8 @@ signals:
     void GuessDialogWanted();
     // Each save window is offered the points of the game that opened it, with the way back.
     void SaveQuestionWanted(const HandedPoints& points);
-    void LostWindowWanted(const HandedPoints& points);
+    // With the word the loss gives away, as the player reads it; empty when it gives none.
+    void LostWindowWanted(const HandedPoints& points, const QString& missedWord);
     void CongratulationsWanted(const HandedPoints& points);
     // The window was closed: the player goes to the main menu, leaving the game for later.
     void MainMenuWanted();

@@ -17,6 +17,10 @@ public:
     explicit TLostWindow(Difficulty difficulty);
     ~TLostWindow() override;
 
+    // Shows the window for the lost game's points, with the word the loss gives away; an empty
+    // word gives none, and the window is as designed.
+    void OfferLoss(const HandedPoints& points, const QString& missedWord);
+
     void TryAgainClicked();
     void MainMenuClicked();
     void SaveScoreClicked();
@@ -28,6 +32,9 @@ signals:
     void NameEntryWanted(const HandedPoints& points);
 
 private:
+    void ShowMissedWord(const QString& word);
+
     const GameTableRow& Row;
+    int ButtonsTop = 0; // where the layout puts the buttons
     std::unique_ptr<Ui_TLostWindow> Layout;
 };

@@ -55,3 +55,7 @@ QString SolvedPhrase(std::string_view word, int points, int level) {
         .arg(points)
         .arg(level);
 }
+
+QString MissedWordPhrase(const QString& word) {
+    return QStringLiteral("Hasło: %1").arg(word);
+}

@@ -22,3 +22,5 @@ QString MissesPhrase(int misses, int pieces);
 QString BoardPhrase(const QStringList& boxes, int misses, int pieces, int points, int level);
 // "Hasło LAMPA odgadnięte. Punkty: 5. Poziom: 2."
 QString SolvedPhrase(std::string_view word, int points, int level);
+// "Hasło: KARAŚ": the word a lost game missed, as the player reads it.
+QString MissedWordPhrase(const QString& word);

@@ -46,6 +46,9 @@ public:
     virtual void FormKeyPress(QChar key) { (void)key; }
 
 protected:
+    // Sizes a window framed to fit its content to the controls it shows now: one that shows or
+    // hides a control after it was made.
+    void FitToContent();
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -53,7 +56,6 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
-    void FitToContent();
     TForm* Owner = nullptr;
     bool Placed = false;
     bool FitsContent = false;

@@ -1,4 +1,5 @@
 #include "GameSupport.h"
+#include "PolishWords.h"
 
 #include "app/MainMenu.h"
 #include "app/Windows.h"
@@ -8,9 +9,12 @@
 #include "toolkit/Controls.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QTest>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -150,6 +154,71 @@ const LostRoute LostRoutes[] = {
 INSTANTIATE_TEST_SUITE_P(Game, LostWindow,
                          testing::Combine(testing::ValuesIn(AllDifficulties),
                                           testing::ValuesIn(LostRoutes)),
+                         CaseName());
+
+struct WordSource : NamedCase {
+    bool PlayersList;
+};
+
+// Every difficulty plays its own words, or a list of orders of the Polish capitals, the widest
+// word of each length a list can give it.
+class MissedWord : public EachDifficultyAnd<WordSource> {
+protected:
+    MissedWord() {
+        if (!std::get<WordSource>(GetParam()).PlayersList)
+            return;
+        for (Difficulty difficulty : AllDifficulties) {
+            std::u16string word = std::u16string(u"ŻÓŁĆĘŚŃ").substr(0, WordLength(difficulty));
+            std::u16string list;
+            for (int count = 0; count < FewestWordsToPlay; ++count) {
+                list += word;
+                std::next_permutation(word.begin(), word.end());
+            }
+            Words[DifficultyIndex(difficulty)] = *GameWords::PlayersList(difficulty, Packed(list));
+        }
+    }
+};
+
+// A game on a list shows the word it missed between the banner and the lowered buttons, and
+// names it to a screen reader with the window; one on the game's own words shows none, in the
+// window as designed. A second loss shows its own word in the same place.
+TEST_P(MissedWord, ShowsOnlyOnAPlayersList) {
+    const auto& [difficulty, source] = GetParam();
+    const ExpectedWindows windows = WindowsOf(difficulty);
+    TGameWindow* game = OpenGame(difficulty);
+    auto* label = Control<QLabel>(windows.Lost, "missedWordLabel");
+    const QRect banner = Control<TImage>(windows.Lost, "lostBanner")->geometry();
+    for (int loss = 1; loss <= 2; ++loss) {
+        SCOPED_TRACE(loss);
+        const QString word = WordText(game->CurrentWordText());
+        Type(game, "qqqqqqqqqqqq");
+        ASSERT_TRUE(windows.Lost->isVisible());
+        const int buttonsTop = source.PlayersList ? 116 : 88;
+        for (const char* button : {"tryAgainButton", "mainMenuButton", "saveScoreButton"})
+            EXPECT_EQ(Control<TImage>(windows.Lost, button)->y(), buttonsTop) << button;
+        EXPECT_EQ(windows.Lost->size(), QSize(478, buttonsTop + 32));
+        if (!source.PlayersList) {
+            EXPECT_FALSE(label->isVisible());
+            EXPECT_EQ(windows.Lost->accessibleDescription(), "");
+        } else {
+            EXPECT_TRUE(label->isVisible());
+            EXPECT_EQ(label->text(), "Hasło: " + word);
+            EXPECT_EQ(windows.Lost->accessibleDescription(), label->text());
+            const QRect shown = label->geometry();
+            EXPECT_GE(label->width(), label->sizeHint().width());
+            EXPECT_GE(shown.top(), banner.bottom());
+            EXPECT_LT(shown.bottom(), buttonsTop);
+            EXPECT_LE(std::abs(shown.left() - (478 - 1 - shown.right())), 1) << "not centred";
+        }
+        Click(Control<TImage>(windows.Lost, "tryAgainButton"));
+    }
+}
+
+const WordSource WordSources[] = {{"OwnWords", false}, {"PlayersList", true}};
+
+INSTANTIATE_TEST_SUITE_P(Game, MissedWord,
+                         testing::Combine(testing::ValuesIn(AllDifficulties),
+                                          testing::ValuesIn(WordSources)),
                          CaseName());
 
 } // namespace
