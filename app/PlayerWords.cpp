@@ -6,9 +6,13 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -34,23 +38,50 @@ QString Polish(int count, const char* one, const char* few, const char* many) {
     return QString::number(count) + u' ' + QString::fromUtf8(form);
 }
 
-QString EnglishRefusal(const QString& file, const RefusedLine& line) {
+struct Refusal {
+    LeftOutWhy Why;
+    const LeftOutLine* Line;
+};
+
+// The named lines of every group, in the order of the file, and how many lines were left out.
+std::pair<std::vector<Refusal>, int> Refusals(const WordList& list) {
+    std::vector<Refusal> lines;
+    int count = 0;
+    for (std::size_t group = 0; group < LeftOutGroups; ++group) {
+        const auto why = static_cast<LeftOutWhy>(group);
+        count += list.Group(why).Count;
+        for (const LeftOutLine& line : list.Group(why).Named)
+            lines.push_back({why, &line});
+    }
+    std::ranges::sort(lines, {}, [](const Refusal& refusal) { return refusal.Line->Number; });
+    if (std::ssize(lines) > RefusedLinesShown)
+        lines.resize(RefusedLinesShown);
+    return {lines, count};
+}
+
+QString EnglishRefusal(const QString& file, const Refusal& refusal) {
+    const LeftOutLine& line = *refusal.Line;
     const QString where = file + u':' + QString::number(line.Number) + QStringLiteral(": '") +
                           line.Text + QStringLiteral("': ");
-    if (line.Why == RefusedWhy::NotLetters)
+    if (refusal.Why == LeftOutWhy::NotAWord)
         return where + u'\'' + line.Offending +
                QStringLiteral("' is not a letter A to Z or a Polish letter");
-    return where + English(line.Length, "letter", "letters") +
+    if (refusal.Why == LeftOutWhy::Name)
+        return where + QStringLiteral("a name or an abbreviation");
+    return where + English(line.Letters, "letter", "letters") +
            QStringLiteral(", a word has 5, 6 or 7");
 }
 
-QString PolishRefusal(const RefusedLine& line) {
+QString PolishRefusal(const Refusal& refusal) {
+    const LeftOutLine& line = *refusal.Line;
     const QString where = QStringLiteral("wiersz ") + QString::number(line.Number) +
                           QStringLiteral(": „") + line.Text + QStringLiteral("” – ");
-    if (line.Why == RefusedWhy::NotLetters)
+    if (refusal.Why == LeftOutWhy::NotAWord)
         return where + QStringLiteral("znak „") + line.Offending +
                QStringLiteral("” nie jest literą od A do Z ani polską literą");
-    return where + Polish(line.Length, "litera", "litery", "liter") +
+    if (refusal.Why == LeftOutWhy::Name)
+        return where + QStringLiteral("nazwa własna lub skrót");
+    return where + Polish(line.Letters, "litera", "litery", "liter") +
            QStringLiteral(", a słowo ma mieć 5, 6 lub 7");
 }
 
@@ -98,22 +129,19 @@ QString PolishProblem(const WordFile& file) {
 } // namespace
 
 std::variant<AllGameWords, int> PlayWordsFile(const QString& path) {
-    // A file that is no list may refuse millions of lines: the first are told, the rest counted.
-    int told = 0;
-    WordFile file = ReadWordFile(path, [&path, &told](const RefusedLine& line) {
-        if (told < RefusedLinesShown) {
-            PrintError(EnglishRefusal(path, line));
-            ++told;
-        }
-    });
+    WordFile file = ReadWordFile(path, RefusedLinesShown);
     if (file.Problem != WordFileProblem::None) {
         PrintError(QStringLiteral("cannot read the word list '") + path + QStringLiteral("': ") +
                    EnglishProblem(file));
         return 2;
     }
-    if (file.Words.Refused > told)
+    // A file that is no list may refuse millions of lines: the first are told, the rest counted.
+    const auto [refusals, refused] = Refusals(file.Words);
+    for (const Refusal& refusal : refusals)
+        PrintError(EnglishRefusal(path, refusal));
+    if (refused > std::ssize(refusals))
         PrintError(path + QStringLiteral(": and ") +
-                   English(file.Words.Refused - told, "more line", "more lines") +
+                   English(refused - static_cast<int>(refusals.size()), "more line", "more lines") +
                    QStringLiteral(" refused"));
     std::array<int, std::size(AllDifficulties)> counts{};
     for (Difficulty difficulty : AllDifficulties)
@@ -137,11 +165,7 @@ std::variant<AllGameWords, int> PlayWordsFile(const QString& path) {
 
 AllGameWords PlayScoreFolderWords() {
     const QString name = QString::fromLatin1(ScoreFolderWordList);
-    QStringList refusals;
-    WordFile file = ReadWordFile(name, [&refusals](const RefusedLine& line) {
-        if (refusals.size() < RefusedLinesShown)
-            refusals.append(PolishRefusal(line));
-    });
+    WordFile file = ReadWordFile(name, RefusedLinesShown);
     if (file.Problem == WordFileProblem::Missing)
         return OwnWords();
     const QString path = QStringLiteral("„") + QFileInfo(name).absoluteFilePath() + u'”';
@@ -152,7 +176,10 @@ AllGameWords PlayScoreFolderWords() {
         return OwnWords();
     }
 
-    const int refused = file.Words.Refused;
+    const auto [told, refused] = Refusals(file.Words);
+    QStringList refusals;
+    for (const Refusal& refusal : told)
+        refusals.append(PolishRefusal(refusal));
     std::array<int, std::size(AllDifficulties)> counts{};
     for (Difficulty difficulty : AllDifficulties)
         counts[DifficultyIndex(difficulty)] = file.Words.Count(difficulty);

@@ -28,6 +28,8 @@ static_assert(OneRowPerDifficulty(WordLengths), "WordLength finds a row by its d
 
 inline constexpr int LongestWord =
     std::ranges::max(WordLengths, {}, &WordLengthRow::Letters).Letters;
+inline constexpr int ShortestWord =
+    std::ranges::min(WordLengths, {}, &WordLengthRow::Letters).Letters;
 
 constexpr int WordLength(Difficulty difficulty) {
     return WordLengths[DifficultyIndex(difficulty)].Letters;
@@ -70,6 +72,12 @@ private:
 using AllGameWords = std::array<GameWords, std::size(AllDifficulties)>;
 // Every difficulty on its own table.
 AllGameWords OwnWords();
+
+struct WordList; // game/WordList.h
+
+// The words each difficulty plays: the list's, where it has at least FewestWordsToPlay of them;
+// elsewhere the difficulty's own table.
+AllGameWords PlayWordList(WordList list);
 
 // The boxes, numbered from 1, in which the upper-case letter stands; empty when it stands in none.
 std::vector<int> BoxesOf(std::string_view word, char letter);

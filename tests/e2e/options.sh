@@ -24,7 +24,7 @@ failed=0
 mkdir "$work/folder"
 mkfifo "$work/fifo"
 printf 'pompa\n\0' >"$work/binary"
-truncate -s 17M "$work/large"
+truncate -s 1025M "$work/large"
 
 # case|arguments|exit status|stream that speaks (out or err)|text it holds
 while IFS='|' read -r case arguments expected stream text; do
@@ -60,7 +60,7 @@ word list a folder|-w $work/folder|2|err|'$work/folder': it is a folder
 word list a FIFO, never waited on|--words $work/fifo|2|err|'$work/fifo': it is not a plain file
 word list a device|--words /dev/zero|2|err|'/dev/zero': it is not a plain file
 word list binary|--words $work/binary|2|err|it is not text (it holds a NUL byte)
-word list too large|--words $work/large|2|err|'$work/large': it is larger than 16 MiB
+word list too large|--words $work/large|2|err|'$work/large': it is larger than 1024 MiB
 word list read before the display|--words $work/good.txt|1|err|Easy plays the 12 words of $work/good.txt
 word list's refused line told|-w $work/good.txt|1|err|good.txt:13: 'ż-1': '-' is not a letter A to Z or a Polish letter
 word list's fifth refused line told|-w $work/many.txt|1|err|many.txt:17: 'słowo5': '5' is not a letter A to Z or a Polish letter

@@ -22,16 +22,34 @@
 
 namespace {
 
-// A refused line as the test states it, in UTF-8: its number, why, the text shown and what it
+// A left-out line as the test states it, in UTF-8: its number, why, the text shown and what it
 // blames (the character, or the count of letters).
 struct Refused {
     int Number;
-    RefusedWhy Why;
+    LeftOutWhy Why;
     std::string Text, Offending;
     int Length;
 
     bool operator==(const Refused&) const = default;
 };
+
+// Every line the list names, of all its groups, in the order of the file.
+std::vector<Refused> NamedLines(const WordList& list) {
+    std::vector<Refused> lines;
+    for (std::size_t group = 0; group < LeftOutGroups; ++group)
+        for (const LeftOutLine& line : list.LeftOut[group].Named)
+            lines.push_back({line.Number, static_cast<LeftOutWhy>(group), line.Text.toStdString(),
+                             line.Offending.toStdString(), line.Letters});
+    std::ranges::sort(lines, {}, &Refused::Number);
+    return lines;
+}
+
+int LeftOutCount(const WordList& list) {
+    int count = 0;
+    for (const LeftOutGroup& group : list.LeftOut)
+        count += group.Count;
+    return count;
+}
 
 std::ostream& operator<<(std::ostream& os, const Refused& line) {
     return os << "line " << line.Number << " '" << line.Text << "' '" << line.Offending << "' "
@@ -44,26 +62,24 @@ struct ListCase : NamedCase {
     std::string Easy, Medium, Hard;
     std::vector<Refused> RefusedLines;
     int Repeated;
+    TextEncoding Encoding = TextEncoding::Utf8;
 };
 
 class WordListRule : public testing::TestWithParam<ListCase> {};
 
 TEST_P(WordListRule, GivesTheWordsAndRefusesTheLines) {
     const ListCase& c = GetParam();
-    std::vector<Refused> refused;
-    const WordList list = ParseWordList(c.Bytes, [&refused](const RefusedLine& line) {
-        refused.push_back({line.Number, line.Why, line.Text.toStdString(),
-                           line.Offending.toStdString(), line.Length});
-    });
+    const WordList list = ParseWordList(c.Bytes, EveryLineNamed);
     EXPECT_EQ(list.Words[0], c.Easy);
     EXPECT_EQ(list.Words[1], c.Medium);
     EXPECT_EQ(list.Words[2], c.Hard);
-    EXPECT_EQ(refused, c.RefusedLines);
-    EXPECT_EQ(list.Refused, static_cast<int>(c.RefusedLines.size()));
+    EXPECT_EQ(NamedLines(list), c.RefusedLines);
+    EXPECT_EQ(LeftOutCount(list), static_cast<int>(c.RefusedLines.size()));
     EXPECT_EQ(list.Repeated, c.Repeated);
+    EXPECT_EQ(list.Encoding, c.Encoding);
 }
 
-using enum RefusedWhy;
+using enum LeftOutWhy;
 
 // Words as the list packs them: upper case, a byte a letter.
 std::string Packed(std::u16string_view letters) {
@@ -85,7 +101,23 @@ std::string Utf16(std::u16string_view text, std::endian order) {
 
 const ListCase ListCases[] = {
     {{"LengthsPickTheDifficulty"}, "pompa\nzabawa\nmonitor\n", "POMPA", "ZABAWA", "MONITOR", {}, 0},
-    {{"SortedUpperCaseWhateverTheCase"}, "Radio\nPoMpA\nlampa", "LAMPAPOMPARADIO", "", "", {}, 0},
+    // A list with no word in lower case plays whole, capitals and all.
+    {{"SortedUpperCaseWhateverTheCase"}, "Radio\nPoMpA\nLAMPA", "LAMPAPOMPARADIO", "", "", {}, 0},
+    {{"CapitalisedListPlaysWhole"}, "Żabka\nKotek\n", Packed(u"KOTEKŻABKA"), "", "", {}, 0},
+    // Where words are written in lower case, a capital marks a name or an abbreviation, whatever
+    // its length: those of a word's length are left out, the others are told by their length.
+    {{"NamesInALowerCaseListLeftOut"},
+     "pompa\nToruń\nNSDAP\nradio\nXVIII\nKajetanowi\nPo\nPompa\n",
+     "POMPARADIO",
+     "",
+     "",
+     {{2, Name, "Toruń", "", 5},
+      {3, Name, "NSDAP", "", 5},
+      {5, Name, "XVIII", "", 5},
+      {6, TooLong, "Kajetanowi", "", 10},
+      {7, TooShort, "Po", "", 2},
+      {8, Name, "Pompa", "", 5}},
+     0},
     {{"BlankAndCommentLinesSkipped"},
      "\n   \n# ż-ółw 123\n  #kot\npompa\n",
      "POMPA",
@@ -101,11 +133,11 @@ const ListCase ListCases[] = {
      "POMPA",
      "",
      "",
-     {{2, NotLetters, "\xEF\xBB\xBFradio", "\xEF\xBB\xBF", 0}},
+     {{2, NotAWord, "\xEF\xBB\xBFradio", "\xEF\xBB\xBF", 0}},
      0},
-    {{"RepeatedWordCountsOnce"}, "pompa\nPOMPA\n pompa \nradio", "POMPARADIO", "", "", {}, 2},
+    {{"RepeatedWordCountsOnce"}, "POMPA\nPompa\n POMPA \nRADIO", "POMPARADIO", "", "", {}, 2},
     {{"PolishLettersInUtf8"},
-     "żółwik\npompa\nŻABKA\n",
+     "żółwik\npompa\nżabka\n",
      Packed(u"POMPAŻABKA"),
      Packed(u"ŻÓŁWIK"),
      "",
@@ -127,94 +159,154 @@ const ListCase ListCases[] = {
      {},
      0},
     {{"Windows1250LettersReadAndRefusedShownAsWritten"},
-     "\xAF"
+     "\xBF"
      "abka\n\xBF\xF3\xB3w\xEAk\nfut\xE9r\n",
      Packed(u"ŻABKA"),
      Packed(u"ŻÓŁWĘK"),
      "",
-     {{3, NotLetters, "futér", "é", 0}},
-     0},
+     {{3, NotAWord, "futér", "é", 0}},
+     0,
+     TextEncoding::Windows1250},
+    // Of the Polish letters only Ą Ś Ź ą ś ź tell the code pages apart: each has the byte of a
+    // symbol, a control character or another language's letter in the other.
+    {{"Iso8859_2LettersRead"},
+     "ga\xB3\xB1\xBC\n\xB6wieca\n\xB6ruba\nk\xB1t\n",
+     Packed(u"GAŁĄŹŚRUBA"),
+     Packed(u"ŚWIECA"),
+     "",
+     {{4, TooShort, "kąt", "", 3}},
+     0,
+     TextEncoding::Iso8859_2},
+    {{"Windows1250LettersOfTheSameWordsRead"},
+     "ga\xB3\xB9\x9F\n\x9Cwieca\n\x9Cruba\nk\xB9t\n",
+     Packed(u"GAŁĄŹŚRUBA"),
+     Packed(u"ŚWIECA"),
+     "",
+     {{4, TooShort, "kąt", "", 3}},
+     0,
+     TextEncoding::Windows1250},
     // Words of Polish letters in UTF-8 are kept until a byte shows the file is not UTF-8.
     {{"NotUtf8FoundLateReadAgainAsWindows1250"},
-     "żabka\nkot\n\xAF"
+     "żabka\nkot\n\xBF"
      "abka\n",
      Packed(u"ŻABKA"),
      "",
      "",
-     {{1, NotLetters, "ĹĽabka", "Ĺ", 0}, {2, Length, "kot", "", 3}},
-     0},
+     {{1, NotAWord, "Ĺźabka", "Ĺ", 0}, {2, TooShort, "kot", "", 3}},
+     0,
+     TextEncoding::Iso8859_2},
     {{"Utf16LittleEndianWithByteOrderMark"},
      Utf16(u"żabka\r\npompa\nkot\n", std::endian::little),
      Packed(u"POMPAŻABKA"),
      "",
      "",
-     {{3, Length, "kot", "", 3}},
-     0},
+     {{3, TooShort, "kot", "", 3}},
+     0,
+     TextEncoding::Utf16LittleEndian},
     {{"Utf16BigEndianWithByteOrderMark"},
      Utf16(u"żabka\r\npompa\nkot\n", std::endian::big),
      Packed(u"POMPAŻABKA"),
      "",
      "",
-     {{3, Length, "kot", "", 3}},
-     0},
+     {{3, TooShort, "kot", "", 3}},
+     0,
+     TextEncoding::Utf16BigEndian},
     {{"CombiningMarkMakesTheLetter"},
-     "z\u0307abka\nZ\u0307o\u0301\u0142wik\nżabka\nz\u0301dz\u0301b\u0142ami\n",
+     "z\u0307abka\nz\u0307o\u0301\u0142wik\nżabka\nz\u0301dz\u0301b\u0142ami\n",
      Packed(u"ŻABKA"),
      Packed(u"ŻÓŁWIK"),
      "",
-     {{4, Length, "źdźbłami", "", 8}},
+     {{4, TooLong, "źdźbłami", "", 8}},
      1},
     {{"OtherLettersWithMarksRefused"},
      "cafés\nŽabka\nüber\nzupe\u0301\nż\u0301abka\n",
      "",
      "",
      "",
-     {{1, NotLetters, "cafés", "é", 0},
-      {2, NotLetters, "Žabka", "Ž", 0},
-      {3, NotLetters, "über", "ü", 0},
-      {4, NotLetters, "zupé", "é", 0},
-      {5, NotLetters, "ż\u0301abka", "ż\u0301", 0}},
+     {{1, NotAWord, "cafés", "é", 0},
+      {2, NotAWord, "Žabka", "Ž", 0},
+      {3, NotAWord, "über", "ü", 0},
+      {4, NotAWord, "zupé", "é", 0},
+      {5, NotAWord, "ż\u0301abka", "ż\u0301", 0}},
      0},
     {{"DigitHyphenAndInnerSpaceRefused"},
      "radio1\nab-cd\nab cd\nż-1\n",
      "",
      "",
      "",
-     {{1, NotLetters, "radio1", "1", 0},
-      {2, NotLetters, "ab-cd", "-", 0},
-      {3, NotLetters, "ab cd", " ", 0},
-      {4, NotLetters, "ż-1", "-", 0}},
+     {{1, NotAWord, "radio1", "1", 0},
+      {2, NotAWord, "ab-cd", "-", 0},
+      {3, NotAWord, "ab cd", " ", 0},
+      {4, NotAWord, "ż-1", "-", 0}},
      0},
     {{"LengthWithoutBoxesRefused"},
      "kot\n\n#x\nkolorowy\n",
      "",
      "",
      "",
-     {{1, Length, "kot", "", 3}, {4, Length, "kolorowy", "", 8}},
+     {{1, TooShort, "kot", "", 3}, {4, TooLong, "kolorowy", "", 8}},
      0},
     {{"LongLineShownCut"},
      std::string(100, 'a') + "\n",
      "",
      "",
      "",
-     {{1, Length, "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa…", "", 100}},
+     {{1, TooLong, "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa…", "", 100}},
      0},
     {{"LongLineCutBeforeAWholeCharacter"},
      std::string(39, 'a') + "\U0001F600a\n",
      "",
      "",
      "",
-     {{1, NotLetters, std::string(39, 'a') + "…", "\U0001F600", 0}},
+     {{1, NotAWord, std::string(39, 'a') + "…", "\U0001F600", 0}},
+     0},
+    // A letter and its mark stand or fall together.
+    {{"LongLineCutBeforeALetterWithItsMark"},
+     std::string(39, 'a') + "z\u0307-\n",
+     "",
+     "",
+     "",
+     {{1, NotAWord, std::string(39, 'a') + "…", "-", 0}},
+     0},
+    // Copied from a web page, or typed with an invisible character.
+    {{"NoBreakSpacesAroundAWordTrimmed"},
+     "\u00A0łania\u00A0\n\u202Fpompa\u2007\r\n",
+     Packed(u"ŁANIAPOMPA"),
+     "",
+     "",
+     {},
+     0},
+    {{"InvisibleCharactersInsideRefused"},
+     "ko\u200Btek\nab\tcd\nab\u00A0cd\n\uFEFFradio\n",
+     "",
+     "",
+     "",
+     {{1, NotAWord, "ko\u200Btek", "\u200B", 0},
+      {2, NotAWord, "ab\tcd", "\t", 0},
+      {3, NotAWord, "ab\u00A0cd", "\u00A0", 0},
+      {4, NotAWord, "\uFEFFradio", "\uFEFF", 0}},
+     0},
+    // A list as a teacher writes it: a title, words of every length, two words on a line.
+    {{"TeachersListEveryLineNamed"},
+     "Zwierzęta:\nkot\nbiały miś\nping-pong\nkrokodyl\nżyrafa\nosioł\n",
+     Packed(u"OSIOŁ"),
+     Packed(u"ŻYRAFA"),
+     "",
+     {{1, NotAWord, "Zwierzęta:", ":", 0},
+      {2, TooShort, "kot", "", 3},
+      {3, NotAWord, "biały miś", " ", 0},
+      {4, NotAWord, "ping-pong", "-", 0},
+      {5, TooLong, "krokodyl", "", 8}},
      0},
     // The last line ends the bytes: nothing may be read past them.
-    {{"LastLineWithoutNewline"}, "pompa\nkot", "POMPA", "", "", {{2, Length, "kot", "", 3}}, 0},
+    {{"LastLineWithoutNewline"}, "pompa\nkot", "POMPA", "", "", {{2, TooShort, "kot", "", 3}}, 0},
     {{"NoWordsAtAll"}, "", "", "", "", {}, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(WordList, WordListRule, testing::ValuesIn(ListCases), CaseName());
 
-// A refused line shows as written, so it waits to be told until the file's encoding is known;
-// however many wait, each is told once, in order, as the encoding the whole file has.
+// A left-out line shows as written: when a late line shows the file is not UTF-8, every line
+// named before it is named again, once, in the encoding the whole file has.
 TEST(WordList, ManyRefusedLinesAreToldInTheFilesEncoding) {
     constexpr int Lines = 3000;
     std::string utf8;
@@ -224,15 +316,59 @@ TEST(WordList, ManyRefusedLinesAreToldInTheFilesEncoding) {
          {std::tuple{utf8, "café", "é"}, std::tuple{utf8 + "\xAF"
                                                            "abka\n",
                                                     "cafĂ©", "Ă"}}) {
-        std::vector<Refused> refused;
-        const WordList list = ParseWordList(bytes, [&refused](const RefusedLine& line) {
-            refused.push_back({line.Number, line.Why, line.Text.toStdString(),
-                               line.Offending.toStdString(), line.Length});
-        });
+        const WordList list = ParseWordList(bytes, EveryLineNamed);
+        const std::vector<Refused> refused = NamedLines(list);
         ASSERT_EQ(refused.size(), static_cast<size_t>(Lines)) << text;
         for (int i = 0; i < Lines; ++i)
-            ASSERT_EQ(refused[i], (Refused{i + 1, NotLetters, text, offending, 0}));
+            ASSERT_EQ(refused[i], (Refused{i + 1, NotAWord, text, offending, 0}));
         EXPECT_EQ(list.Words[0], bytes.size() > utf8.size() ? Packed(u"ŻABKA") : "");
+    }
+}
+
+// A list of many faults names the first lines of each group, as many as asked, and counts
+// them all.
+TEST(WordList, EachGroupCountsEveryLineAndNamesItsFirst) {
+    constexpr int Rounds = 25;
+    std::string bytes = "pompa\n";
+    for (int i = 0; i < Rounds; ++i)
+        bytes += "ab-cd\nkot\nkrokodyl\nRadom\n";
+    for (const int named : {3, LinesNamedByDefault, EveryLineNamed}) {
+        const WordList list = ParseWordList(bytes, named);
+        EXPECT_EQ(list.Words[0], "POMPA");
+        for (std::size_t group = 0; group < LeftOutGroups; ++group) {
+            const LeftOutGroup& lines = list.Group(static_cast<LeftOutWhy>(group));
+            EXPECT_EQ(lines.Count, Rounds) << group;
+            ASSERT_EQ(std::ssize(lines.Named), named == EveryLineNamed ? Rounds : named) << group;
+            for (int i = 0; i < std::ssize(lines.Named); ++i)
+                EXPECT_EQ(lines.Named[i].Number, 2 + 4 * i + static_cast<int>(group)) << group;
+        }
+    }
+}
+
+// A list whose line ends were lost is one long line; its reading takes time in proportion to
+// it, whatever it holds (run under a time limit of its own).
+TEST(WordListLongLine, IsReadToItsEnd) {
+    constexpr int Repeats = 1 << 19;
+    std::string marked = "\u0301";
+    std::string letters, lettersWithMarks;
+    for (int i = 0; i < Repeats; ++i) {
+        marked += "ab";
+        letters += "ab";
+        lettersWithMarks += "z\u0307";
+    }
+    const WordList fromMark = ParseWordList(marked + "\npompa\n");
+    EXPECT_EQ(fromMark.Words[0], "POMPA");
+    ASSERT_EQ(fromMark.Group(LeftOutWhy::NotAWord).Named.size(), 1u);
+    EXPECT_EQ(fromMark.Group(LeftOutWhy::NotAWord).Named[0].Offending, QStringLiteral("\u0301"));
+
+    for (const auto& [line, count] :
+         {std::pair{letters, 2 * Repeats}, std::pair{lettersWithMarks, Repeats}}) {
+        const WordList list = ParseWordList(line + " \t\r\npompa");
+        EXPECT_EQ(list.Words[0], "POMPA");
+        const LeftOutGroup& tooLong = list.Group(LeftOutWhy::TooLong);
+        ASSERT_EQ(tooLong.Named.size(), 1u);
+        EXPECT_EQ(tooLong.Named[0].Letters, count);
+        EXPECT_TRUE(tooLong.Named[0].Text.endsWith(QStringLiteral("…")));
     }
 }
 
@@ -268,6 +404,13 @@ const FileCase FileCases[] = {
      WordFileProblem::TooLarge},
     {{"Binary"},
      [](const char* path) { Write(path, QByteArray("pompa\n\0radio\n", 13)); },
+     WordFileProblem::Binary},
+    // Found not to be UTF-8 only past its first piece, the file is read again from its start.
+    {{"NotUtf8ReadAgainFromItsStart"},
+     [](const char* path) { Write(path, "pompa\n" + QByteArray(1 << 20, 'a') + "\nk\xB1t\n"); },
+     WordFileProblem::None},
+    {{"NulPastANotUtf8Byte"},
+     [](const char* path) { Write(path, QByteArray("pompa\nk\xB1t\n\0\n", 13)); },
      WordFileProblem::Binary},
     {{"Utf16WithByteOrderMark"},
      [](const char* path) {
