@@ -21,25 +21,6 @@ LIST = os.path.abspath(sys.argv[5])
 LETTERS = "qxvjfhgbcdkmpwuynlstrzoiea"
 BOARD = re.compile(r"Kratki: (.*)\. Błędy: (\d+) z 11\. Punkty: \d+\. Poziom: (\d+)\.")
 LOST = "Przegrałeś"
-# Until the reader takes a file of the dictionary's size, its first lines stand in for it.
-STAND_IN_LINES = 10000
-
-
-def playable_list():
-    """The list the game plays: LIST itself, or its first lines where the game refuses LIST
-    for its size alone (told on standard error before any display is needed)."""
-    environment = {name: value for name, value in os.environ.items()
-                   if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-    probe = subprocess.run([atspi.PROGRAM, "--words", LIST], cwd=atspi.WORK, env=environment,
-                           capture_output=True, text=True)
-    if probe.returncode != 2 or "larger than" not in probe.stderr:
-        return LIST
-    print(f"{LIST} refused for its size: its first {STAND_IN_LINES} lines are played")
-    head = os.path.join(atspi.WORK, "list-head.txt")
-    with open(LIST, "rb") as whole, open(head, "wb") as part:
-        for _, line in zip(range(STAND_IN_LINES), whole):
-            part.write(line)
-    return head
 
 
 def board(game):
@@ -84,12 +65,14 @@ def lose(app, game, game_id):
 
 
 def in_list(word, path):
+    """Whether the list writes the word as the game played it: in lower case, or in capitals
+    (a name such as Toruń is left out of a list that has words in lower case)."""
     with open(path, encoding="utf-8", errors="replace") as words:
-        return any(line.strip().upper() == word for line in words)
+        return any(line.strip() in (word, word.lower()) for line in words)
 
 
 def play():
-    words = playable_list()
+    words = LIST
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     environment.pop("QT_QPA_PLATFORM", None)
     log = open(os.path.join(atspi.ARTIFACTS, "missedword.log"), "w")
