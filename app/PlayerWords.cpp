@@ -1,9 +1,11 @@
 #include "app/PlayerWords.h"
 
+#include "app/Language.h"
 #include "game/WordList.h"
 #include "game/WordTable.h"
 #include "toolkit/Application.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -54,50 +56,38 @@ QString PolishRefusal(const RefusedLine& line) {
            QStringLiteral(", a słowo ma mieć 5, 6 lub 7");
 }
 
-QString EnglishProblem(const WordFile& file) {
-    switch (file.Problem) {
-    case WordFileProblem::Missing:
-        return QStringLiteral("no such file");
-    case WordFileProblem::Folder:
-        return QStringLiteral("it is a folder");
-    case WordFileProblem::NotAFile:
-        return QStringLiteral("it is not a plain file");
-    case WordFileProblem::TooLarge:
-        return QStringLiteral("it is larger than %1 MiB").arg(WordFileLimit >> 20);
-    case WordFileProblem::Binary:
-        return QStringLiteral("it is not text (it holds a NUL byte)");
-    case WordFileProblem::Unreadable:
-    case WordFileProblem::None:
-        break;
-    }
-    return QString::fromLocal8Bit(std::strerror(file.Error));
-}
+// The texts of the word list's report, in the language of the catalogue installed.
+struct WordListReport {
+    Q_DECLARE_TR_FUNCTIONS(WordList)
+};
 
-QString PolishProblem(const WordFile& file) {
+// Why a file cannot be read as a list.
+QString Problem(const WordFile& file) {
     switch (file.Problem) {
     case WordFileProblem::Missing:
-        return QStringLiteral("nie ma takiego pliku");
+        return WordListReport::tr("no such file");
     case WordFileProblem::Folder:
-        return QStringLiteral("to folder");
+        return WordListReport::tr("it is a folder");
     case WordFileProblem::NotAFile:
-        return QStringLiteral("to nie jest zwykły plik");
+        return WordListReport::tr("it is not a plain file");
     case WordFileProblem::TooLarge:
-        return QStringLiteral("jest większy niż %1 MiB").arg(WordFileLimit >> 20);
+        return WordListReport::tr("it is larger than %1 MiB").arg(WordFileLimit >> 20);
     case WordFileProblem::Binary:
-        return QStringLiteral("to nie jest plik tekstowy");
+        return WordListReport::tr("it is not text (it holds a NUL byte)");
     case WordFileProblem::Unreadable:
     case WordFileProblem::None:
         break;
     }
     if (file.Error == EACCES || file.Error == EPERM)
-        return QStringLiteral("brak uprawnień do odczytu");
-    return QStringLiteral("błąd odczytu (") + QString::fromLocal8Bit(std::strerror(file.Error)) +
-           u')';
+        return WordListReport::tr("no permission to read it");
+    return WordListReport::tr("read error (%1)")
+        .arg(QString::fromLocal8Bit(std::strerror(file.Error)));
 }
 
 } // namespace
 
-std::variant<AllGameWords, int> PlayWordsFile(const QString& path) {
+std::variant<AllGameWords, int> PlayWordsFile(const QString& path, bool allLeftOut) {
+    (void)allLeftOut;
     // A file that is no list may refuse millions of lines: the first are told, the rest counted.
     int told = 0;
     WordFile file = ReadWordFile(path, [&path, &told](const RefusedLine& line) {
@@ -107,8 +97,8 @@ std::variant<AllGameWords, int> PlayWordsFile(const QString& path) {
         }
     });
     if (file.Problem != WordFileProblem::None) {
-        PrintError(QStringLiteral("cannot read the word list '") + path + QStringLiteral("': ") +
-                   EnglishProblem(file));
+        PrintError(
+            WordListReport::tr("cannot read the word list '%1': %2").arg(path, Problem(file)));
         return 2;
     }
     if (file.Words.Refused > told)
@@ -144,13 +134,14 @@ AllGameWords PlayScoreFolderWords() {
     });
     if (file.Problem == WordFileProblem::Missing)
         return OwnWords();
-    const QString path = QStringLiteral("„") + QFileInfo(name).absoluteFilePath() + u'”';
+    const ProgramLanguage polish(WindowsLocale());
     if (file.Problem != WordFileProblem::None) {
-        Application->ShowMessage(QStringLiteral("Nie można odczytać listy słów ") + path +
-                                 QStringLiteral(": ") + PolishProblem(file) +
-                                 QStringLiteral(". Gra używa własnych słów."));
+        Application->ShowMessage(
+            WordListReport::tr("Cannot read the word list '%1': %2. The game plays its own words.")
+                .arg(QFileInfo(name).absoluteFilePath(), Problem(file)));
         return OwnWords();
     }
+    const QString path = QStringLiteral("„") + QFileInfo(name).absoluteFilePath() + u'”';
 
     const int refused = file.Words.Refused;
     std::array<int, std::size(AllDifficulties)> counts{};

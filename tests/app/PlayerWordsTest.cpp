@@ -43,7 +43,7 @@ const ProblemCase ProblemCases[] = {
          Write("pompa\n");
          ASSERT_EQ(truncate(ScoreFolderWordList, WordFileLimit + 1), 0);
      },
-     "jest większy niż 16 MiB"},
+     "plik jest większy niż 16 MiB"},
     {{"Binary"}, [] { Write(QByteArray("pompa\n\0", 7)); }, "to nie jest plik tekstowy"},
     // Another error of the system, named by the system.
     {{"SymbolicLinkLoop"},

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The command line, without a display: --help and --version print on standard output and end
-# with success, a wrong option or argument is told on standard error and ends with status 2, and
-# so is a word list that cannot be read; a list that can is read, its refused lines told, before
-# the display is missed (status 1).
+# The command line, without a display, in English (a C locale): --help and --version print on
+# standard output and end with success, a wrong option or argument is told on standard error and
+# ends with status 2, and so is a word list that cannot be read; a list that can is read, its
+# refused lines told, before the display is missed (status 1).
 #   options.sh PROGRAM VERSION
 set -uo pipefail
 program=$1
@@ -26,13 +26,19 @@ mkfifo "$work/fifo"
 printf 'pompa\n\0' >"$work/binary"
 truncate -s 17M "$work/large"
 
+# run ARGUMENTS...: the program on them, its standard output and error in $work/out and
+# $work/err. No display of any kind, not even the offscreen one a package build tests on: a good
+# list goes on to start the game, which must then stop for want of a display, not play on.
+run() {
+    (cd "$work" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_DATA_HOME \
+        -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 HOME="$work/home" "$program" "$@" \
+        >"$work/out" 2>"$work/err")
+}
+
 # case|arguments|exit status|stream that speaks (out or err)|text it holds
 while IFS='|' read -r case arguments expected stream text; do
-    # No display of any kind, not even the offscreen one a package build tests on: a good list
-    # goes on to start the game, which must then stop for want of a display, not play on.
     # shellcheck disable=SC2086 # the arguments, split as a shell would
-    (cd "$work" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_DATA_HOME \
-        HOME="$work/home" "$program" $arguments >"$work/out" 2>"$work/err")
+    run $arguments
     status=$?
     silent=$([ "$stream" = out ] && echo err || echo out)
     if [ "$status" != "$expected" ] || ! grep -qF -- "$text" "$work/$stream" ||
@@ -55,6 +61,8 @@ argument|słowo|2|err|unexpected argument 'słowo'
 Qt's option without its value|-platform|2|err|Missing value after '-platform'
 help names the word list|--help|0|out|-w, --words FILE
 word list without its file|--words|2|err|Missing value after '--words'
+all left out without a list|--all-left-out|2|err|--all-left-out goes with --words FILE
+help names the dictionary|--help|0|out|--words /usr/share/dict/polish
 word list missing|--words $work/none.txt|2|err|cannot read the word list '$work/none.txt': no such file
 word list a folder|-w $work/folder|2|err|'$work/folder': it is a folder
 word list a FIFO, never waited on|--words $work/fifo|2|err|'$work/fifo': it is not a plain file
@@ -68,8 +76,7 @@ word list's other refused lines counted|-w $work/many.txt|1|err|many.txt: and 15
 word list's short difficulty told|-w $work/good.txt|1|err|Medium plays its own words: $work/good.txt has 0 words of 6 letters, 12 are needed
 CASES
 # However many lines are refused, standard error tells no more than five of them.
-(cd "$work" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_DATA_HOME \
-    HOME="$work/home" "$program" -w "$work/many.txt" >"$work/out" 2>"$work/err")
+run -w "$work/many.txt"
 if [ "$(grep -c "is not a letter" "$work/err")" != 5 ]; then
     echo "FAIL: refused lines told past the first five:"
     cat "$work/err"
