@@ -188,18 +188,12 @@ constexpr auto StepByPair = [] {
 // line is not, and the whole file is read again as Windows-1250), without a pass of its own.
 enum class Encoding { Undecided, Utf8, CodePage };
 
-// A refused line waits to be told while the encoding is undecided, since it shows as written;
-// past this many the rest of the file is checked at once, so a file that is no list holds no
-// more than these in memory.
-constexpr std::size_t MostWaiting = 1000;
-
 // One reading of a file's lines in one encoding. A file that turns out not to be UTF-8 is read
 // again as Windows-1250, and what the first reading kept is dropped unseen.
 class LinesReader {
 public:
-    LinesReader(QByteArrayView bytes, Encoding encoding,
-                const std::function<void(const RefusedLine&)>& refused)
-        : Bytes(bytes), Mode(encoding), Told(refused) {
+    LinesReader(QByteArrayView bytes, Encoding encoding, int linesNamed)
+        : Bytes(bytes), Mode(encoding), LinesNamed(linesNamed) {
         Codes.reserve(MostWords(bytes));
         AskForHugePages(Codes.data(), Codes.capacity() * sizeof(std::uint64_t));
         ByLength.fill(-1);
@@ -233,17 +227,13 @@ public:
             }
             if (!ReadCarefully(number, ToView(line, lineEnd)))
                 return false;
-            if (Waiting.size() >= MostWaiting && !Decide(ToView(at, end)))
-                return false;
         }
-        if (Mode == Encoding::Undecided)
-            Decide({});
         return true;
     }
 
     // The difficulty's index above each word's letters.
     std::vector<std::uint64_t> Codes;
-    int Refused = 0;
+    std::array<LeftOutGroup, LeftOutGroups> LeftOut;
 
 private:
     // No more words than lines of the shortest word.
@@ -317,29 +307,13 @@ private:
             Keep(reading);
             return true;
         }
-        ++Refused;
-        if (!Told)
-            return true;
-        RefusedLine refusal = Refusal(number, text, reading);
-        if (Mode == Encoding::Undecided)
-            Waiting.push_back(std::move(refusal));
-        else
-            Told(refusal);
-        return true;
-    }
-
-    // Settles the encoding from the bytes not yet read: UTF-8 when they are, as all read so far
-    // was. False when they are not.
-    bool Decide(QByteArrayView rest) {
-        if (Mode != Encoding::Undecided)
-            return true;
-        if (!rest.isValidUtf8())
-            return false;
-        Mode = Encoding::Utf8;
-        for (const RefusedLine& refusal : Waiting)
-            Told(refusal);
-        Waiting.clear();
-        Waiting.shrink_to_fit();
+        const LeftOutWhy why = !reading.OnlyLetters             ? LeftOutWhy::NotAWord
+                               : reading.Letters < ShortestWord ? LeftOutWhy::TooShort
+                                                                : LeftOutWhy::TooLong;
+        LeftOutGroup& group = LeftOut[static_cast<std::size_t>(why)];
+        ++group.Count;
+        if (LinesNamed == EveryLineNamed || std::ssize(group.Named) < LinesNamed)
+            group.Named.push_back(NamedLine(number, text, reading));
         return true;
     }
 
@@ -391,29 +365,25 @@ private:
         return first.unicode();
     }
 
-    static RefusedLine Refusal(int number, const QString& text, const Reading& reading) {
-        RefusedLine line;
+    static LeftOutLine NamedLine(int number, const QString& text, const Reading& reading) {
+        LeftOutLine line;
         line.Number = number;
         qsizetype shown = std::min(text.size(), ShownLength);
         if (shown < text.size() && text[shown - 1].isHighSurrogate())
             --shown;
         line.Text = shown < text.size() ? text.first(shown) + QStringLiteral("…") : text;
-        if (!reading.OnlyLetters) {
-            line.Why = RefusedWhy::NotLetters;
+        if (!reading.OnlyLetters)
             line.Offending = text.sliced(reading.OffendingAt, reading.OffendingSize);
-        } else {
-            line.Why = RefusedWhy::Length;
-            line.Length = reading.Letters;
-        }
+        else
+            line.Letters = reading.Letters;
         return line;
     }
 
     QByteArrayView Bytes;
     Encoding Mode;
-    const std::function<void(const RefusedLine&)>& Told;
+    int LinesNamed;
     // The difficulty that plays each length, -1 for a length none plays.
     std::array<int, LongestWord + 1> ByLength;
-    std::vector<RefusedLine> Waiting;
 };
 
 // Least significant digit first, eleven bits a pass: a million codes sort in a few
@@ -445,11 +415,17 @@ int WordList::Count(Difficulty difficulty) const {
     return static_cast<int>(Words[DifficultyIndex(difficulty)].size()) / WordLength(difficulty);
 }
 
-WordList ParseWordList(QByteArrayView bytes,
-                       const std::function<void(const RefusedLine&)>& refused) {
+const LeftOutGroup& WordList::Group(LeftOutWhy why) const {
+    return LeftOut[static_cast<std::size_t>(why)];
+}
+
+WordList ParseWordList(QByteArrayView bytes, int linesNamed) {
     // UTF-16 is read as the UTF-8 it comes to; what it cannot hold becomes U+FFFD and is refused.
     QByteArray fromUtf16;
+    TextEncoding encoding = TextEncoding::Utf8;
     if (const Utf16Order order = Utf16MarkOf(bytes); order != Utf16Order::None) {
+        encoding = order == Utf16Order::LittleEndian ? TextEncoding::Utf16LittleEndian
+                                                     : TextEncoding::Utf16BigEndian;
         QStringDecoder utf16(order == Utf16Order::LittleEndian ? QStringDecoder::Utf16LE
                                                                : QStringDecoder::Utf16BE);
         fromUtf16 = QString(utf16(bytes.sliced(2))).toUtf8();
@@ -459,16 +435,18 @@ WordList ParseWordList(QByteArrayView bytes,
         bytes = bytes.sliced(3);
 
     std::optional<LinesReader> lines;
-    lines.emplace(bytes, fromUtf16.isNull() ? Encoding::Undecided : Encoding::Utf8, refused);
+    lines.emplace(bytes, fromUtf16.isNull() ? Encoding::Undecided : Encoding::Utf8, linesNamed);
     if (!lines->ReadAll()) {
-        lines.emplace(bytes, Encoding::CodePage, refused);
+        encoding = TextEncoding::Windows1250;
+        lines.emplace(bytes, Encoding::CodePage, linesNamed);
         lines->ReadAll();
     }
     std::uint64_t* const codes = lines->Codes.data();
     const std::size_t kept = lines->Codes.size();
 
     WordList list;
-    list.Refused = lines->Refused;
+    list.Encoding = encoding;
+    list.LeftOut = std::move(lines->LeftOut);
     SortCodes(codes, kept, DifficultyShift + 2);
     const std::uint64_t* const unique = std::unique(codes, codes + kept);
     list.Repeated = static_cast<int>(codes + kept - unique);
@@ -491,7 +469,7 @@ WordList ParseWordList(QByteArrayView bytes,
     return list;
 }
 
-WordFile ReadWordFile(const QString& path, const std::function<void(const RefusedLine&)>& refused) {
+WordFile ReadWordFile(const QString& path, int linesNamed) {
     WordFile file;
     const auto failed = [&file](WordFileProblem problem, int error = 0) {
         file.Problem = problem;
@@ -538,16 +516,6 @@ WordFile ReadWordFile(const QString& path, const std::function<void(const Refuse
     bytes.truncate(filled);
     if (HoldsNul(bytes))
         return failed(WordFileProblem::Binary);
-    file.Words = ParseWordList(bytes, refused);
+    file.Words = ParseWordList(bytes, linesNamed);
     return file;
-}
-
-AllGameWords PlayWordList(WordList list) {
-    AllGameWords played = OwnWords();
-    for (Difficulty difficulty : AllDifficulties) {
-        const size_t index = DifficultyIndex(difficulty);
-        if (auto players = GameWords::PlayersList(difficulty, std::move(list.Words[index])))
-            played[index] = std::move(*players);
-    }
-    return played;
 }

@@ -1,5 +1,7 @@
 #include "game/WordTable.h"
 
+#include "game/WordList.h"
+
 #include <array>
 #include <utility>
 
@@ -78,6 +80,16 @@ AllGameWords OwnWords() {
         return AllGameWords{GameWords(AllDifficulties[Index])...};
     }
     (std::make_index_sequence<std::size(AllDifficulties)>());
+}
+
+AllGameWords PlayWordList(WordList list) {
+    AllGameWords played = OwnWords();
+    for (Difficulty difficulty : AllDifficulties) {
+        const size_t index = DifficultyIndex(difficulty);
+        if (auto players = GameWords::PlayersList(difficulty, std::move(list.Words[index])))
+            played[index] = std::move(*players);
+    }
+    return played;
 }
 
 std::vector<int> BoxesOf(std::string_view word, char letter) {

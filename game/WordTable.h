@@ -71,6 +71,12 @@ using AllGameWords = std::array<GameWords, std::size(AllDifficulties)>;
 // Every difficulty on its own table.
 AllGameWords OwnWords();
 
+struct WordList; // game/WordList.h
+
+// The words each difficulty plays: the list's, where it has at least FewestWordsToPlay of them;
+// elsewhere the difficulty's own table.
+AllGameWords PlayWordList(WordList list);
+
 // The boxes, numbered from 1, in which the upper-case letter stands; empty when it stands in none.
 std::vector<int> BoxesOf(std::string_view word, char letter);
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The command line, without a display, in English (a C locale): --help and --version print on
 # standard output and end with success, a wrong option or argument is told on standard error and
-# ends with status 2, and so is a word list that cannot be read; a list that can is read, its
-# refused lines told, before the display is missed (status 1).
+# ends with status 2, and so is a word list that cannot be read; a list that can is read and
+# reported (what each difficulty plays, what was left out), before the display is missed
+# (status 1).
 #   options.sh PROGRAM VERSION
 set -uo pipefail
 program=$1
@@ -11,12 +12,13 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/home"
 failed=0
-# Word lists: twelve Easy words and a refused line, and files that are no list.
+# Word lists: twelve Easy words and a line that is no word, and files that are no list.
 {
     printf '%s\n' pompa radio robak fotel szafa zegar worek pauza dzban szyba trawa rower
     printf 'ż-1\n'
 } >"$work/good.txt"
-# Twelve Easy words and twenty lines refused, of which standard error tells the first five.
+# Twelve Easy words and twenty lines that are no word, of which standard error names the first
+# ten unless asked for all.
 {
     printf '%s\n' pompa radio robak fotel szafa zegar worek pauza dzban szyba trawa rower
     for i in $(seq 1 20); do printf 'słowo%d\n' "$i"; done
@@ -24,7 +26,7 @@ failed=0
 mkdir "$work/folder"
 mkfifo "$work/fifo"
 printf 'pompa\n\0' >"$work/binary"
-truncate -s 17M "$work/large"
+truncate -s 1025M "$work/large"
 
 # run ARGUMENTS...: the program on them, its standard output and error in $work/out and
 # $work/err. No display of any kind, not even the offscreen one a package build tests on: a good
@@ -68,19 +70,26 @@ word list a folder|-w $work/folder|2|err|'$work/folder': it is a folder
 word list a FIFO, never waited on|--words $work/fifo|2|err|'$work/fifo': it is not a plain file
 word list a device|--words /dev/zero|2|err|'/dev/zero': it is not a plain file
 word list binary|--words $work/binary|2|err|it is not text (it holds a NUL byte)
-word list too large|--words $work/large|2|err|'$work/large': it is larger than 16 MiB
-word list read before the display|--words $work/good.txt|1|err|Easy plays the 12 words of $work/good.txt
-word list's refused line told|-w $work/good.txt|1|err|good.txt:13: 'ż-1': '-' is not a letter A to Z or a Polish letter
-word list's fifth refused line told|-w $work/many.txt|1|err|many.txt:17: 'słowo5': '5' is not a letter A to Z or a Polish letter
-word list's other refused lines counted|-w $work/many.txt|1|err|many.txt: and 15 more lines refused
-word list's short difficulty told|-w $work/good.txt|1|err|Medium plays its own words: $work/good.txt has 0 words of 6 letters, 12 are needed
+word list too large|--words $work/large|2|err|'$work/large': it is larger than 1 GiB
+word list read before the display|--words $work/good.txt|1|err|wradolenka: $work/good.txt: a word list in UTF-8
+word list's words told|--words $work/good.txt|1|err|wradolenka: Easy plays the 12 words of the list
+word list's line that is no word told|-w $work/good.txt|1|err|wradolenka:   line 13 'ż-1': '-' is not a letter A to Z or a Polish letter
+word list's tenth line that is no word told|-w $work/many.txt|1|err|line 22 'słowo10': '1' is not a letter A to Z or a Polish letter
+word list's other lines counted|-w $work/many.txt|1|err|wradolenka:   and 10 more
+word list's option to name them all told|-w $work/many.txt|1|err|wradolenka: --all-left-out names every line left out
+word list's lines all named|-w $work/many.txt --all-left-out|1|err|line 32 'słowo20': '2' is not a letter A to Z or a Polish letter
+word list's short difficulty told|-w $work/good.txt|1|err|Medium plays its own words: the list has 0 words of 6 letters, 12 are needed
 CASES
-# However many lines are refused, standard error tells no more than five of them.
-run -w "$work/many.txt"
-if [ "$(grep -c "is not a letter" "$work/err")" != 5 ]; then
-    echo "FAIL: refused lines told past the first five:"
-    cat "$work/err"
-    failed=1
-fi
+# However many lines are left out, standard error names ten of each group, or all of them.
+for all in "" --all-left-out; do
+    run -w "$work/many.txt" ${all:+"$all"}
+    named=$(grep -c "is not a letter" "$work/err")
+    if [ "$named" != "$([ -n "$all" ] && echo 20 || echo 10)" ] ||
+        { [ -n "$all" ] && grep -q -- "--all-left-out names" "$work/err"; }; then
+        echo "FAIL: ${all:-by default}, $named lines named:"
+        cat "$work/err"
+        failed=1
+    fi
+done
 [ "$failed" -eq 0 ] || exit 1
 echo "options: passed"

@@ -36,14 +36,16 @@ bool InAlphabeticalOrder(std::string_view before, std::string_view after) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const qsizetype lines = bytes.count('\n') + 1;
-    int told = 0;
-    const WordList list = ParseWordList(bytes, [&](const RefusedLine& line) {
-        Check(line.Number >= 1 && line.Number <= lines);
-        Check(!line.Text.isEmpty());
-        Check(line.Why == RefusedWhy::Length ? line.Length > 0 : !line.Offending.isEmpty());
-        ++told;
-    });
-    Check(told == list.Refused);
+    const WordList list = ParseWordList(bytes, EveryLineNamed);
+    for (std::size_t group = 0; group < LeftOutGroups; ++group) {
+        const auto why = static_cast<LeftOutWhy>(group);
+        Check(list.Group(why).Count == std::ssize(list.Group(why).Named));
+        for (const LeftOutLine& line : list.Group(why).Named) {
+            Check(line.Number >= 1 && line.Number <= lines);
+            Check(!line.Text.isEmpty());
+            Check(why == LeftOutWhy::NotAWord ? !line.Offending.isEmpty() : line.Letters > 0);
+        }
+    }
 
     QString again;
     for (Difficulty difficulty : AllDifficulties) {
@@ -67,7 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             .append(static_cast<char>(c.unicode() >> 8));
     for (const QByteArray& written : {again.toUtf8(), utf16}) {
         const WordList reread = ParseWordList(written);
-        Check(reread.Words == list.Words && reread.Refused == 0 && reread.Repeated == 0);
+        Check(reread.Words == list.Words && reread.Repeated == 0);
+        for (const LeftOutGroup& group : reread.LeftOut)
+            Check(group.Count == 0);
     }
     return 0;
 }

@@ -22,16 +22,34 @@
 
 namespace {
 
-// A refused line as the test states it, in UTF-8: its number, why, the text shown and what it
+// A left-out line as the test states it, in UTF-8: its number, why, the text shown and what it
 // blames (the character, or the count of letters).
 struct Refused {
     int Number;
-    RefusedWhy Why;
+    LeftOutWhy Why;
     std::string Text, Offending;
     int Length;
 
     bool operator==(const Refused&) const = default;
 };
+
+// Every line the list names, of all its groups, in the order of the file.
+std::vector<Refused> NamedLines(const WordList& list) {
+    std::vector<Refused> lines;
+    for (std::size_t group = 0; group < LeftOutGroups; ++group)
+        for (const LeftOutLine& line : list.LeftOut[group].Named)
+            lines.push_back({line.Number, static_cast<LeftOutWhy>(group), line.Text.toStdString(),
+                             line.Offending.toStdString(), line.Letters});
+    std::ranges::sort(lines, {}, &Refused::Number);
+    return lines;
+}
+
+int LeftOutCount(const WordList& list) {
+    int count = 0;
+    for (const LeftOutGroup& group : list.LeftOut)
+        count += group.Count;
+    return count;
+}
 
 std::ostream& operator<<(std::ostream& os, const Refused& line) {
     return os << "line " << line.Number << " '" << line.Text << "' '" << line.Offending << "' "
@@ -50,20 +68,16 @@ class WordListRule : public testing::TestWithParam<ListCase> {};
 
 TEST_P(WordListRule, GivesTheWordsAndRefusesTheLines) {
     const ListCase& c = GetParam();
-    std::vector<Refused> refused;
-    const WordList list = ParseWordList(c.Bytes, [&refused](const RefusedLine& line) {
-        refused.push_back({line.Number, line.Why, line.Text.toStdString(),
-                           line.Offending.toStdString(), line.Length});
-    });
+    const WordList list = ParseWordList(c.Bytes, EveryLineNamed);
     EXPECT_EQ(list.Words[0], c.Easy);
     EXPECT_EQ(list.Words[1], c.Medium);
     EXPECT_EQ(list.Words[2], c.Hard);
-    EXPECT_EQ(refused, c.RefusedLines);
-    EXPECT_EQ(list.Refused, static_cast<int>(c.RefusedLines.size()));
+    EXPECT_EQ(NamedLines(list), c.RefusedLines);
+    EXPECT_EQ(LeftOutCount(list), static_cast<int>(c.RefusedLines.size()));
     EXPECT_EQ(list.Repeated, c.Repeated);
 }
 
-using enum RefusedWhy;
+using enum LeftOutWhy;
 
 // Words as the list packs them: upper case, a byte a letter.
 std::string Packed(std::u16string_view letters) {
@@ -101,7 +115,7 @@ const ListCase ListCases[] = {
      "POMPA",
      "",
      "",
-     {{2, NotLetters, "\xEF\xBB\xBFradio", "\xEF\xBB\xBF", 0}},
+     {{2, NotAWord, "\xEF\xBB\xBFradio", "\xEF\xBB\xBF", 0}},
      0},
     {{"RepeatedWordCountsOnce"}, "pompa\nPOMPA\n pompa \nradio", "POMPARADIO", "", "", {}, 2},
     {{"PolishLettersInUtf8"},
@@ -132,7 +146,7 @@ const ListCase ListCases[] = {
      Packed(u"ŻABKA"),
      Packed(u"ŻÓŁWĘK"),
      "",
-     {{3, NotLetters, "futér", "é", 0}},
+     {{3, NotAWord, "futér", "é", 0}},
      0},
     // Words of Polish letters in UTF-8 are kept until a byte shows the file is not UTF-8.
     {{"NotUtf8FoundLateReadAgainAsWindows1250"},
@@ -141,73 +155,73 @@ const ListCase ListCases[] = {
      Packed(u"ŻABKA"),
      "",
      "",
-     {{1, NotLetters, "ĹĽabka", "Ĺ", 0}, {2, Length, "kot", "", 3}},
+     {{1, NotAWord, "ĹĽabka", "Ĺ", 0}, {2, TooShort, "kot", "", 3}},
      0},
     {{"Utf16LittleEndianWithByteOrderMark"},
      Utf16(u"żabka\r\npompa\nkot\n", std::endian::little),
      Packed(u"POMPAŻABKA"),
      "",
      "",
-     {{3, Length, "kot", "", 3}},
+     {{3, TooShort, "kot", "", 3}},
      0},
     {{"Utf16BigEndianWithByteOrderMark"},
      Utf16(u"żabka\r\npompa\nkot\n", std::endian::big),
      Packed(u"POMPAŻABKA"),
      "",
      "",
-     {{3, Length, "kot", "", 3}},
+     {{3, TooShort, "kot", "", 3}},
      0},
     {{"CombiningMarkMakesTheLetter"},
      "z\u0307abka\nZ\u0307o\u0301\u0142wik\nżabka\nz\u0301dz\u0301b\u0142ami\n",
      Packed(u"ŻABKA"),
      Packed(u"ŻÓŁWIK"),
      "",
-     {{4, Length, "źdźbłami", "", 8}},
+     {{4, TooLong, "źdźbłami", "", 8}},
      1},
     {{"OtherLettersWithMarksRefused"},
      "cafés\nŽabka\nüber\nzupe\u0301\nż\u0301abka\n",
      "",
      "",
      "",
-     {{1, NotLetters, "cafés", "é", 0},
-      {2, NotLetters, "Žabka", "Ž", 0},
-      {3, NotLetters, "über", "ü", 0},
-      {4, NotLetters, "zupé", "é", 0},
-      {5, NotLetters, "ż\u0301abka", "ż\u0301", 0}},
+     {{1, NotAWord, "cafés", "é", 0},
+      {2, NotAWord, "Žabka", "Ž", 0},
+      {3, NotAWord, "über", "ü", 0},
+      {4, NotAWord, "zupé", "é", 0},
+      {5, NotAWord, "ż\u0301abka", "ż\u0301", 0}},
      0},
     {{"DigitHyphenAndInnerSpaceRefused"},
      "radio1\nab-cd\nab cd\nż-1\n",
      "",
      "",
      "",
-     {{1, NotLetters, "radio1", "1", 0},
-      {2, NotLetters, "ab-cd", "-", 0},
-      {3, NotLetters, "ab cd", " ", 0},
-      {4, NotLetters, "ż-1", "-", 0}},
+     {{1, NotAWord, "radio1", "1", 0},
+      {2, NotAWord, "ab-cd", "-", 0},
+      {3, NotAWord, "ab cd", " ", 0},
+      {4, NotAWord, "ż-1", "-", 0}},
      0},
     {{"LengthWithoutBoxesRefused"},
      "kot\n\n#x\nkolorowy\n",
      "",
      "",
      "",
-     {{1, Length, "kot", "", 3}, {4, Length, "kolorowy", "", 8}},
+     {{1, TooShort, "kot", "", 3}, {4, TooLong, "kolorowy", "", 8}},
      0},
     {{"LongLineShownCut"},
      std::string(100, 'a') + "\n",
      "",
      "",
      "",
-     {{1, Length, "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa…", "", 100}},
+     {{1, TooLong, "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa…", "", 100}},
      0},
     {{"LongLineCutBeforeAWholeCharacter"},
      std::string(39, 'a') + "\U0001F600a\n",
      "",
      "",
      "",
-     {{1, NotLetters, std::string(39, 'a') + "…", "\U0001F600", 0}},
+     {{1, NotAWord, std::string(39, 'a') + "…", "\U0001F600", 0}},
      0},
     // The last line ends the bytes: nothing may be read past them.
-    {{"LastLineWithoutNewline"}, "pompa\nkot", "POMPA", "", "", {{2, Length, "kot", "", 3}}, 0},
+    {{"LastLineWithoutNewline"}, "pompa\nkot", "POMPA", "", "", {{2, TooShort, "kot", "", 3}}, 0},
     {{"NoWordsAtAll"}, "", "", "", "", {}, 0},
 };
 
@@ -224,14 +238,11 @@ TEST(WordList, ManyRefusedLinesAreToldInTheFilesEncoding) {
          {std::tuple{utf8, "café", "é"}, std::tuple{utf8 + "\xAF"
                                                            "abka\n",
                                                     "cafĂ©", "Ă"}}) {
-        std::vector<Refused> refused;
-        const WordList list = ParseWordList(bytes, [&refused](const RefusedLine& line) {
-            refused.push_back({line.Number, line.Why, line.Text.toStdString(),
-                               line.Offending.toStdString(), line.Length});
-        });
+        const WordList list = ParseWordList(bytes, EveryLineNamed);
+        const std::vector<Refused> refused = NamedLines(list);
         ASSERT_EQ(refused.size(), static_cast<size_t>(Lines)) << text;
         for (int i = 0; i < Lines; ++i)
-            ASSERT_EQ(refused[i], (Refused{i + 1, NotLetters, text, offending, 0}));
+            ASSERT_EQ(refused[i], (Refused{i + 1, NotAWord, text, offending, 0}));
         EXPECT_EQ(list.Words[0], bytes.size() > utf8.size() ? Packed(u"ŻABKA") : "");
     }
 }
