@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -23,18 +24,20 @@ struct WordListReport {
     Q_DECLARE_TR_FUNCTIONS(WordList)
 };
 
-// The difficulties as the report names them; the windows' own names are Polish whatever the
-// language.
-struct ReportedDifficulty {
-    Difficulty GameDifficulty;
-    const char* Name;
-};
-
-constexpr ReportedDifficulty ReportedDifficulties[] = {
-    {Difficulty::Easy, QT_TRANSLATE_NOOP("WordList", "Easy")},
-    {Difficulty::Medium, QT_TRANSLATE_NOOP("WordList", "Medium")},
-    {Difficulty::Hard, QT_TRANSLATE_NOOP("WordList", "Hard")}};
-static_assert(OneRowPerDifficulty(ReportedDifficulties), "read by the difficulty's index");
+// The difficulties' English names, as NamesOf gives them, marked for the catalogue, which gives
+// them in the report's language; the windows name them in Polish whatever the language.
+constexpr const char* CatalogueDifficultyNames[] = {QT_TRANSLATE_NOOP("WordList", "Easy"),
+                                                    QT_TRANSLATE_NOOP("WordList", "Medium"),
+                                                    QT_TRANSLATE_NOOP("WordList", "Hard")};
+static_assert(
+    [] {
+        for (Difficulty difficulty : AllDifficulties)
+            if (std::string_view(CatalogueDifficultyNames[DifficultyIndex(difficulty)]) !=
+                NamesOf(difficulty).English)
+                return false;
+        return true;
+    }(),
+    "the catalogue knows each difficulty by its English name");
 
 // Characters that show as nothing, or as a space, where the report quotes a line: named, so that
 // a list pasted from a web page can be mended.
@@ -175,8 +178,7 @@ QStringList Report(const QString& file, const ListRead& read, const AllGameWords
         WordListReport::tr("%1: a word list in %2").arg(file, EncodingName(read.Encoding))};
     for (Difficulty difficulty : AllDifficulties) {
         const size_t index = DifficultyIndex(difficulty);
-        const QString name =
-            QCoreApplication::translate("WordList", ReportedDifficulties[index].Name);
+        const QString name = QCoreApplication::translate("WordList", NamesOf(difficulty).English);
         if (played[index].IsPlayersList())
             lines.append(WordListReport::tr("%1 plays the %n word(s) of the list", nullptr,
                                             read.Counts[index])
