@@ -28,7 +28,7 @@ BUILD_PACKAGES=(cmake make ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick python3
                libx11-dev libxtst-dev desktop-file-utils appstream dpkg-dev strace util-linux
                dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher
-               openbox python3-xlib x11-utils qt6-gtk-platformtheme gnome-themes-extra)
+               openbox python3-xlib x11-utils qt6-gtk-platformtheme gnome-themes-extra wpolish)
 # To build the Debian package (debian/control's Build-Depends beside BUILD_PACKAGES, and
 # build-essential, which dpkg-buildpackage asks of every build; a missing one stops it), check
 # it and run its installed-package test.

@@ -35,10 +35,10 @@ struct CodePage {
     QHash<char32_t, unsigned char> Encode;
     bool Available = false;
 
-    CodePage() {
+    explicit CodePage(const char* name) {
         for (int byte = 0; byte < 256; ++byte)
             Decode[byte] = byte < 0x80 ? static_cast<char32_t>(byte) : Undefined;
-        const iconv_t converter = iconv_open("UTF-32LE", "WINDOWS-1250");
+        const iconv_t converter = iconv_open("UTF-32LE", name);
         Available = converter != reinterpret_cast<iconv_t>(-1);
         for (int byte = 0x80; Available && byte < 256; ++byte) {
             char in = static_cast<char>(byte);
@@ -66,11 +66,29 @@ struct CodePage {
 };
 
 const CodePage& Windows1250() {
-    static const CodePage page;
+    static const CodePage page("WINDOWS-1250");
+    return page;
+}
+
+const CodePage& Iso8859_2() {
+    static const CodePage page("ISO-8859-2");
     return page;
 }
 
 } // namespace
+
+const std::array<char16_t, 256>& CodePageCharacters(CodePageName name) {
+    static const auto characters = [](const CodePage& page) {
+        std::array<char16_t, 256> found{};
+        for (int byte = 0; byte < 256; ++byte)
+            found[byte] = page.Decode[byte] == Undefined ? u'\uFFFD'
+                                                         : static_cast<char16_t>(page.Decode[byte]);
+        return found;
+    };
+    static const std::array<char16_t, 256> windows1250 = characters(Windows1250());
+    static const std::array<char16_t, 256> iso8859_2 = characters(Iso8859_2());
+    return name == CodePageName::Windows1250 ? windows1250 : iso8859_2;
+}
 
 bool CodePageAvailable() {
     // Without the converter every Polish letter of a name would be stored as "?"; the letters

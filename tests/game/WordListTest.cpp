@@ -62,6 +62,7 @@ struct ListCase : NamedCase {
     std::string Easy, Medium, Hard;
     std::vector<Refused> RefusedLines;
     int Repeated;
+    TextEncoding Encoding = TextEncoding::Utf8;
 };
 
 class WordListRule : public testing::TestWithParam<ListCase> {};
@@ -75,6 +76,7 @@ TEST_P(WordListRule, GivesTheWordsAndRefusesTheLines) {
     EXPECT_EQ(NamedLines(list), c.RefusedLines);
     EXPECT_EQ(LeftOutCount(list), static_cast<int>(c.RefusedLines.size()));
     EXPECT_EQ(list.Repeated, c.Repeated);
+    EXPECT_EQ(list.Encoding, c.Encoding);
 }
 
 using enum LeftOutWhy;
@@ -99,7 +101,23 @@ std::string Utf16(std::u16string_view text, std::endian order) {
 
 const ListCase ListCases[] = {
     {{"LengthsPickTheDifficulty"}, "pompa\nzabawa\nmonitor\n", "POMPA", "ZABAWA", "MONITOR", {}, 0},
-    {{"SortedUpperCaseWhateverTheCase"}, "Radio\nPoMpA\nlampa", "LAMPAPOMPARADIO", "", "", {}, 0},
+    // A list with no word in lower case plays whole, capitals and all.
+    {{"SortedUpperCaseWhateverTheCase"}, "Radio\nPoMpA\nLAMPA", "LAMPAPOMPARADIO", "", "", {}, 0},
+    {{"CapitalisedListPlaysWhole"}, "Żabka\nKotek\n", Packed(u"KOTEKŻABKA"), "", "", {}, 0},
+    // Where words are written in lower case, a capital marks a name or an abbreviation, whatever
+    // its length: those of a word's length are left out, the others are told by their length.
+    {{"NamesInALowerCaseListLeftOut"},
+     "pompa\nToruń\nNSDAP\nradio\nXVIII\nKajetanowi\nPo\nPompa\n",
+     "POMPARADIO",
+     "",
+     "",
+     {{2, Name, "Toruń", "", 5},
+      {3, Name, "NSDAP", "", 5},
+      {5, Name, "XVIII", "", 5},
+      {6, TooLong, "Kajetanowi", "", 10},
+      {7, TooShort, "Po", "", 2},
+      {8, Name, "Pompa", "", 5}},
+     0},
     {{"BlankAndCommentLinesSkipped"},
      "\n   \n# ż-ółw 123\n  #kot\npompa\n",
      "POMPA",
@@ -117,9 +135,9 @@ const ListCase ListCases[] = {
      "",
      {{2, NotAWord, "\xEF\xBB\xBFradio", "\xEF\xBB\xBF", 0}},
      0},
-    {{"RepeatedWordCountsOnce"}, "pompa\nPOMPA\n pompa \nradio", "POMPARADIO", "", "", {}, 2},
+    {{"RepeatedWordCountsOnce"}, "POMPA\nPompa\n POMPA \nRADIO", "POMPARADIO", "", "", {}, 2},
     {{"PolishLettersInUtf8"},
-     "żółwik\npompa\nŻABKA\n",
+     "żółwik\npompa\nżabka\n",
      Packed(u"POMPAŻABKA"),
      Packed(u"ŻÓŁWIK"),
      "",
@@ -141,38 +159,60 @@ const ListCase ListCases[] = {
      {},
      0},
     {{"Windows1250LettersReadAndRefusedShownAsWritten"},
-     "\xAF"
+     "\xBF"
      "abka\n\xBF\xF3\xB3w\xEAk\nfut\xE9r\n",
      Packed(u"ŻABKA"),
      Packed(u"ŻÓŁWĘK"),
      "",
      {{3, NotAWord, "futér", "é", 0}},
-     0},
+     0,
+     TextEncoding::Windows1250},
+    // Of the Polish letters only Ą Ś Ź ą ś ź tell the code pages apart: each has the byte of a
+    // symbol, a control character or another language's letter in the other.
+    {{"Iso8859_2LettersRead"},
+     "ga\xB3\xB1\xBC\n\xB6wieca\n\xB6ruba\nk\xB1t\n",
+     Packed(u"GAŁĄŹŚRUBA"),
+     Packed(u"ŚWIECA"),
+     "",
+     {{4, TooShort, "kąt", "", 3}},
+     0,
+     TextEncoding::Iso8859_2},
+    {{"Windows1250LettersOfTheSameWordsRead"},
+     "ga\xB3\xB9\x9F\n\x9Cwieca\n\x9Cruba\nk\xB9t\n",
+     Packed(u"GAŁĄŹŚRUBA"),
+     Packed(u"ŚWIECA"),
+     "",
+     {{4, TooShort, "kąt", "", 3}},
+     0,
+     TextEncoding::Windows1250},
     // Words of Polish letters in UTF-8 are kept until a byte shows the file is not UTF-8.
     {{"NotUtf8FoundLateReadAgainAsWindows1250"},
-     "żabka\nkot\n\xAF"
+     "żabka\nkot\n\xBF"
      "abka\n",
      Packed(u"ŻABKA"),
      "",
      "",
-     {{1, NotAWord, "ĹĽabka", "Ĺ", 0}, {2, TooShort, "kot", "", 3}},
-     0},
+     {{1, NotAWord, "Ĺźabka", "Ĺ", 0}, {2, TooShort, "kot", "", 3}},
+     0,
+     TextEncoding::Iso8859_2},
     {{"Utf16LittleEndianWithByteOrderMark"},
      Utf16(u"żabka\r\npompa\nkot\n", std::endian::little),
      Packed(u"POMPAŻABKA"),
      "",
      "",
      {{3, TooShort, "kot", "", 3}},
-     0},
+     0,
+     TextEncoding::Utf16LittleEndian},
     {{"Utf16BigEndianWithByteOrderMark"},
      Utf16(u"żabka\r\npompa\nkot\n", std::endian::big),
      Packed(u"POMPAŻABKA"),
      "",
      "",
      {{3, TooShort, "kot", "", 3}},
-     0},
+     0,
+     TextEncoding::Utf16BigEndian},
     {{"CombiningMarkMakesTheLetter"},
-     "z\u0307abka\nZ\u0307o\u0301\u0142wik\nżabka\nz\u0301dz\u0301b\u0142ami\n",
+     "z\u0307abka\nz\u0307o\u0301\u0142wik\nżabka\nz\u0301dz\u0301b\u0142ami\n",
      Packed(u"ŻABKA"),
      Packed(u"ŻÓŁWIK"),
      "",
@@ -220,6 +260,44 @@ const ListCase ListCases[] = {
      "",
      {{1, NotAWord, std::string(39, 'a') + "…", "\U0001F600", 0}},
      0},
+    // A letter and its mark stand or fall together.
+    {{"LongLineCutBeforeALetterWithItsMark"},
+     std::string(39, 'a') + "z\u0307-\n",
+     "",
+     "",
+     "",
+     {{1, NotAWord, std::string(39, 'a') + "…", "-", 0}},
+     0},
+    // Copied from a web page, or typed with an invisible character.
+    {{"NoBreakSpacesAroundAWordTrimmed"},
+     "\u00A0łania\u00A0\n\u202Fpompa\u2007\r\n",
+     Packed(u"ŁANIAPOMPA"),
+     "",
+     "",
+     {},
+     0},
+    {{"InvisibleCharactersInsideRefused"},
+     "ko\u200Btek\nab\tcd\nab\u00A0cd\n\uFEFFradio\n",
+     "",
+     "",
+     "",
+     {{1, NotAWord, "ko\u200Btek", "\u200B", 0},
+      {2, NotAWord, "ab\tcd", "\t", 0},
+      {3, NotAWord, "ab\u00A0cd", "\u00A0", 0},
+      {4, NotAWord, "\uFEFFradio", "\uFEFF", 0}},
+     0},
+    // A list as a teacher writes it: a title, words of every length, two words on a line.
+    {{"TeachersListEveryLineNamed"},
+     "Zwierzęta:\nkot\nbiały miś\nping-pong\nkrokodyl\nżyrafa\nosioł\n",
+     Packed(u"OSIOŁ"),
+     Packed(u"ŻYRAFA"),
+     "",
+     {{1, NotAWord, "Zwierzęta:", ":", 0},
+      {2, TooShort, "kot", "", 3},
+      {3, NotAWord, "biały miś", " ", 0},
+      {4, NotAWord, "ping-pong", "-", 0},
+      {5, TooLong, "krokodyl", "", 8}},
+     0},
     // The last line ends the bytes: nothing may be read past them.
     {{"LastLineWithoutNewline"}, "pompa\nkot", "POMPA", "", "", {{2, TooShort, "kot", "", 3}}, 0},
     {{"NoWordsAtAll"}, "", "", "", "", {}, 0},
@@ -244,6 +322,53 @@ TEST(WordList, ManyRefusedLinesAreToldInTheFilesEncoding) {
         for (int i = 0; i < Lines; ++i)
             ASSERT_EQ(refused[i], (Refused{i + 1, NotAWord, text, offending, 0}));
         EXPECT_EQ(list.Words[0], bytes.size() > utf8.size() ? Packed(u"ŻABKA") : "");
+    }
+}
+
+// A list of many faults names the first lines of each group, as many as asked, and counts
+// them all.
+TEST(WordList, EachGroupCountsEveryLineAndNamesItsFirst) {
+    constexpr int Rounds = 25;
+    std::string bytes = "pompa\n";
+    for (int i = 0; i < Rounds; ++i)
+        bytes += "ab-cd\nkot\nkrokodyl\nRadom\n";
+    for (const int named : {3, LinesNamedByDefault, EveryLineNamed}) {
+        const WordList list = ParseWordList(bytes, named);
+        EXPECT_EQ(list.Words[0], "POMPA");
+        for (std::size_t group = 0; group < LeftOutGroups; ++group) {
+            const LeftOutGroup& lines = list.Group(static_cast<LeftOutWhy>(group));
+            EXPECT_EQ(lines.Count, Rounds) << group;
+            ASSERT_EQ(std::ssize(lines.Named), named == EveryLineNamed ? Rounds : named) << group;
+            for (int i = 0; i < std::ssize(lines.Named); ++i)
+                EXPECT_EQ(lines.Named[i].Number, 2 + 4 * i + static_cast<int>(group)) << group;
+        }
+    }
+}
+
+// A list whose line ends were lost is one long line; its reading takes time in proportion to
+// it, whatever it holds (run under a time limit of its own).
+TEST(WordListLongLine, IsReadToItsEnd) {
+    constexpr int Repeats = 1 << 19;
+    std::string marked = "\u0301";
+    std::string letters, lettersWithMarks;
+    for (int i = 0; i < Repeats; ++i) {
+        marked += "ab";
+        letters += "ab";
+        lettersWithMarks += "z\u0307";
+    }
+    const WordList fromMark = ParseWordList(marked + "\npompa\n");
+    EXPECT_EQ(fromMark.Words[0], "POMPA");
+    ASSERT_EQ(fromMark.Group(LeftOutWhy::NotAWord).Named.size(), 1u);
+    EXPECT_EQ(fromMark.Group(LeftOutWhy::NotAWord).Named[0].Offending, QStringLiteral("\u0301"));
+
+    for (const auto& [line, count] :
+         {std::pair{letters, 2 * Repeats}, std::pair{lettersWithMarks, Repeats}}) {
+        const WordList list = ParseWordList(line + " \t\r\npompa");
+        EXPECT_EQ(list.Words[0], "POMPA");
+        const LeftOutGroup& tooLong = list.Group(LeftOutWhy::TooLong);
+        ASSERT_EQ(tooLong.Named.size(), 1u);
+        EXPECT_EQ(tooLong.Named[0].Letters, count);
+        EXPECT_TRUE(tooLong.Named[0].Text.endsWith(QStringLiteral("…")));
     }
 }
 
