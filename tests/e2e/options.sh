@@ -27,6 +27,8 @@ mkdir "$work/folder"
 mkfifo "$work/fifo"
 printf 'pompa\n\0' >"$work/binary"
 truncate -s 1025M "$work/large"
+# Five letters of ISO-8859-2: "śruba", whose ś is a symbol in Windows-1250.
+printf 'pompa\n\xb6ruba\n' >"$work/latin2.txt"
 
 # run ARGUMENTS...: the program on them, its standard output and error in $work/out and
 # $work/err. No display of any kind, not even the offscreen one a package build tests on: a good
@@ -72,6 +74,7 @@ word list a device|--words /dev/zero|2|err|'/dev/zero': it is not a plain file
 word list binary|--words $work/binary|2|err|it is not text (it holds a NUL byte)
 word list too large|--words $work/large|2|err|'$work/large': it is larger than 1 GiB
 word list read before the display|--words $work/good.txt|1|err|wradolenka: $work/good.txt: a word list in UTF-8
+word list's encoding told|--words $work/latin2.txt|1|err|wradolenka: $work/latin2.txt: a word list in ISO-8859-2
 word list's words told|--words $work/good.txt|1|err|wradolenka: Easy plays the 12 words of the list
 word list's line that is no word told|-w $work/good.txt|1|err|wradolenka:   line 13 'ż-1': '-' is not a letter A to Z or a Polish letter
 word list's tenth line that is no word told|-w $work/many.txt|1|err|line 22 'słowo10': '1' is not a letter A to Z or a Polish letter
@@ -91,5 +94,22 @@ for all in "" --all-left-out; do
         failed=1
     fi
 done
+# The system's dictionary, where Debian's wpolish is installed (the test scripts install it):
+# every difficulty plays it, and the report stays short, a line for each group of words that are
+# no fault of a dictionary: the encoding, three difficulties, twelve lines for the lines that are
+# no word, three groups, the option that names them all and the missing display make 21.
+if [ -f /usr/share/dict/polish ]; then
+    run --words /usr/share/dict/polish
+    status=$?
+    for difficulty in Easy Medium Hard; do
+        grep -q "^wradolenka: $difficulty plays the [0-9]* words of the list$" "$work/err" ||
+            failed=1
+    done
+    if [ "$status" != 1 ] || [ "$(wc -l <"$work/err")" -gt 21 ] ||
+        ! grep -q "^wradolenka: [0-9]* names and abbreviations: lines 6 'Aachen', " "$work/err"; then
+        failed=1
+    fi
+    [ "$failed" -eq 0 ] || { echo "FAIL: the dictionary, status $status:"; cat "$work/err"; }
+fi
 [ "$failed" -eq 0 ] || exit 1
 echo "options: passed"
