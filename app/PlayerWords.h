@@ -14,10 +14,11 @@ inline constexpr char ScoreFolderWordList[] = "slowa.txt";
 // in the player's language, which difficulties play which words and what was left out, naming
 // every line left out with `allLeftOut`. The words each difficulty plays, or the exit status 2
 // when the file cannot be read as a list.
-std::variant<AllGameWords, int> PlayWordsFile(const QString& path, bool allLeftOut = false);
+std::variant<AllGameWords, int> PlayWordsFile(const QString& path, bool allLeftOut);
 
 // Without --words: the score folder's list, when the working directory (the score folder by
-// now) holds one. Whatever keeps a difficulty from it is told in one message window, in Polish
-// as every window is. The words
-// each difficulty plays; without a list, one try to open it and every difficulty's own words.
+// now) holds one. The same report, in Polish as every window is, comes in one message window
+// whenever a line was left out or a difficulty keeps its own words, and so does whatever keeps
+// the file from being read. The words each difficulty plays; without a list, one try to open it
+// and every difficulty's own words.
 AllGameWords PlayScoreFolderWords();
