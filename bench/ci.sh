@@ -7,5 +7,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 "$build/bench/game_bench" --benchmark_min_time=0.01
 "$build/bench/scores_bench" --benchmark_min_time=0.01
 "$build/bench/word_list_bench" --benchmark_min_time=0.01
+"$here/dictionary_memory.sh" "$build"
 "$here/run-on-screen.sh" "$build" startup 1
 "$here/run-on-screen.sh" "$build" input 5

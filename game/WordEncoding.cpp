@@ -32,10 +32,9 @@ void CodePageVote::Count(QByteArrayView bytes) {
 
 TextEncoding CodePageVote::Winner() const {
     const auto votes = [this](const auto& bytes) {
-        return std::accumulate(std::begin(bytes), std::end(bytes), std::int64_t{0},
-                               [this](std::int64_t sum, unsigned char byte) {
-                                   return sum + Bytes[byte];
-                               });
+        return std::accumulate(
+            std::begin(bytes), std::end(bytes), std::int64_t{0},
+            [this](std::int64_t sum, unsigned char byte) { return sum + Bytes[byte]; });
     };
     const std::int64_t windows1250 =
         votes(Windows1250Letters) + std::accumulate(Bytes.begin() + FirstControl,

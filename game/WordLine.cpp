@@ -37,9 +37,16 @@ int PlaceOf(char32_t character) {
 }
 
 // A letter is a capital when it is its own upper case.
+constexpr auto CapitalByCharacter = [] {
+    std::array<bool, PastTheLetters> capitals{};
+    for (char16_t character = 0; character < PastTheLetters; ++character)
+        capitals[character] = PlaceByCharacter[character] != 0 &&
+                              LetterCharacter(LetterCode(character, Alphabet::Polish)) == character;
+    return capitals;
+}();
+
 bool IsCapital(char32_t character) {
-    return PlaceOf(character) != 0 && LetterCharacter(LetterCode(static_cast<char16_t>(character),
-                                                                 Alphabet::Polish)) == character;
+    return character < PastTheLetters && CapitalByCharacter[character];
 }
 
 // What a byte adds to a word: a letter (Letter set, its place less one below), nothing (the
@@ -152,37 +159,46 @@ constexpr qsizetype SegmentKept = 8;
 bool ReadLettersQuickly(QByteArrayView line, TextEncoding encoding, LineReading& reading) {
     if (line.endsWith('\r'))
         line.chop(1);
-    const auto* at = reinterpret_cast<const unsigned char*>(line.data());
-    const auto* const end = at + line.size();
-    std::uint64_t code = 0;
-    int letters = 0;
+    const auto* const begin = reinterpret_cast<const unsigned char*>(line.data());
+    const auto* const end = begin + line.size();
+    // Most lines of a dictionary have a length no difficulty plays: they are only checked and
+    // counted, and only a word of a playable length has its letters' code made.
     if (IsCodePage(encoding)) {
         const std::array<std::uint8_t, 256>& steps = LettersOf(encoding).Steps;
-        unsigned all = Letter, capital = 0;
-        for (; at < end; ++at) {
-            const unsigned step = steps[*at];
-            all &= step;
-            capital |= step;
-            code = code << BitsPerLetter | (step & (Capital - 1));
-        }
-        reading = {LineReading::Kind::Letters, static_cast<int>(line.size()), code,
-                   (capital & Capital) != 0};
-        return all != 0;
+        unsigned all = Letter;
+        for (const unsigned char* at = begin; at < end; ++at)
+            all &= steps[*at];
+        reading = {LineReading::Kind::Letters, static_cast<int>(line.size()), 0, false};
+        if (all == 0)
+            return false;
+        if (reading.Letters >= ShortestWord && reading.Letters <= LongestWord)
+            for (const unsigned char* at = begin; at < end; ++at) {
+                reading.Code = reading.Code << BitsPerLetter | (steps[*at] & (Capital - 1));
+                reading.Capital = reading.Capital || (steps[*at] & Capital) != 0;
+            }
+        return true;
     }
     unsigned before = 0, steps = 0;
-    for (; at < end; before = *at++) {
+    int letters = 0;
+    for (const unsigned char* at = begin; at < end; before = *at++) {
         const unsigned step = StepByPair[before << 8 | *at];
         steps |= step;
-        const unsigned letter = step >> 7;
-        code = code << (BitsPerLetter * letter) | (step & (Letter - 1) & -letter);
-        letters += static_cast<int>(letter);
+        letters += static_cast<int>(step >> 7);
     }
     // A word ends with a whole letter: what may follow a letter may not follow a lead.
     steps |= StepByPair[before << 8 | FirstLead];
     if ((steps & NoLetter) != 0)
         return false;
-    reading = {LineReading::Kind::Letters, letters, code,
-               letters <= LongestWord && HasCapitalInUtf8(line)};
+    reading = {LineReading::Kind::Letters, letters, 0, false};
+    if (letters < ShortestWord || letters > LongestWord)
+        return true;
+    before = 0;
+    for (const unsigned char* at = begin; at < end; before = *at++) {
+        const unsigned step = StepByPair[before << 8 | *at];
+        if ((step & Letter) != 0)
+            reading.Code = reading.Code << BitsPerLetter | (step & (Letter - 1));
+    }
+    reading.Capital = HasCapitalInUtf8(line);
     return true;
 }
 

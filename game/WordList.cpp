@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int ShortestWord = std::ranges::min(WordLengths, {}, &WordLengthRow::Letters).Letters;
-
 // Seven letters and then the difficulty above them: the codes of a list sort as its words,
 // grouped by difficulty. A word with a capital is marked at the top until the list's end tells
 // whether it plays.
@@ -164,10 +162,10 @@ private:
         }
     }
 
+    // Most lines of a dictionary are left out for their length, and only counted.
     template <typename ShownText>
     void Leave(LeftOutGroup& group, const ShownText& text, const QString& offending, int letters) {
-        ++group.Count;
-        if (LinesNamed == EveryLineNamed || std::ssize(group.Named) < LinesNamed)
+        if (++group.Count <= LinesNamed || LinesNamed == EveryLineNamed) [[unlikely]]
             group.Named.push_back({Number, text(), offending, letters});
     }
 

@@ -28,6 +28,8 @@ static_assert(OneRowPerDifficulty(WordLengths), "WordLength finds a row by its d
 
 inline constexpr int LongestWord =
     std::ranges::max(WordLengths, {}, &WordLengthRow::Letters).Letters;
+inline constexpr int ShortestWord =
+    std::ranges::min(WordLengths, {}, &WordLengthRow::Letters).Letters;
 
 constexpr int WordLength(Difficulty difficulty) {
     return WordLengths[DifficultyIndex(difficulty)].Letters;

@@ -33,6 +33,8 @@ mkdir -p "$corpus"
     -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$build/fuzz-" \
     "$corpus" "$here/corpus"
 mkdir -p "$build/words-corpus"
-"$build/tests/fuzz/word_list_fuzz" -max_total_time="$words_seconds" -max_len=4096 -timeout=10 \
+# Up to a megabyte: a list whose line ends were lost is one line longer than a piece of the
+# reading, and must take time in proportion to it.
+"$build/tests/fuzz/word_list_fuzz" -max_total_time="$words_seconds" -max_len=1048576 -timeout=10 \
     -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$build/words-" \
     "$build/words-corpus" "$here/words-corpus"

@@ -305,8 +305,8 @@ const ListCase ListCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(WordList, WordListRule, testing::ValuesIn(ListCases), CaseName());
 
-// A refused line shows as written, so it waits to be told until the file's encoding is known;
-// however many wait, each is told once, in order, as the encoding the whole file has.
+// A left-out line shows as written: when a late line shows the file is not UTF-8, every line
+// named before it is named again, once, in the encoding the whole file has.
 TEST(WordList, ManyRefusedLinesAreToldInTheFilesEncoding) {
     constexpr int Lines = 3000;
     std::string utf8;
@@ -404,6 +404,13 @@ const FileCase FileCases[] = {
      WordFileProblem::TooLarge},
     {{"Binary"},
      [](const char* path) { Write(path, QByteArray("pompa\n\0radio\n", 13)); },
+     WordFileProblem::Binary},
+    // Found not to be UTF-8 only past its first piece, the file is read again from its start.
+    {{"NotUtf8ReadAgainFromItsStart"},
+     [](const char* path) { Write(path, "pompa\n" + QByteArray(1 << 20, 'a') + "\nk\xB1t\n"); },
+     WordFileProblem::None},
+    {{"NulPastANotUtf8Byte"},
+     [](const char* path) { Write(path, QByteArray("pompa\nk\xB1t\n\0\n", 13)); },
      WordFileProblem::Binary},
     {{"Utf16WithByteOrderMark"},
      [](const char* path) {
