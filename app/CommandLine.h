@@ -7,8 +7,8 @@
 // What the command line leaves the program to do: end at once with a status, or start, on the
 // words of --words when it named a list.
 struct CommandLineAnswer {
-    std::optional<int> ExitStatus;
-    std::optional<AllGameWords> Words;
+    std::optional<int> ExitStatus = std::nullopt;
+    std::optional<AllGameWords> Words = std::nullopt;
 };
 
 // Answers --help and --version, reads the list of --words and refuses what the game does not

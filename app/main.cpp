@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/Language.h"
 #include "app/PlayerWords.h"
 #include "app/ScoreFolder.h"
 #include "app/Startup.h"
@@ -37,9 +38,11 @@ void ReportStartupFailure(QtMsgType type, const QMessageLogContext&, const QStri
         return;
     }
     if (NoDisplay()) {
-        std::fputs("wradolenka: no display to open the game window on (is DISPLAY or "
-                   "WAYLAND_DISPLAY set?)\n",
-                   stderr);
+        const QString hint = TranslateForPlayer(
+            "Startup",
+            QT_TRANSLATE_NOOP("Startup", "no display to open the game window on (is DISPLAY or "
+                                         "WAYLAND_DISPLAY set?)"));
+        std::fprintf(stderr, "wradolenka: %s\n", hint.toLocal8Bit().constData());
     } else {
         StartupMessages.append(message);
         for (const QString& line : StartupMessages)

@@ -18,9 +18,12 @@ _ensure_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# To build and run the game (make for a plain configure, Ninja for the scripts' presets).
+# To build and run the game (make for a plain configure, Ninja for the scripts' presets): Qt's
+# translation tools and their CMake commands compile the catalogues, and Qt's own catalogues give
+# what its command-line parser says in the player's language.
 BUILD_PACKAGES=(cmake make ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
-                libfontconfig-dev fonts-liberation2)
+                libfontconfig-dev fonts-liberation2 qt6-l10n-tools qt6-tools-dev
+                qt6-translations-l10n)
 # To build and run the tests and benchmarks as well; wpolish gives the system's Polish dictionary,
 # which a game is played on.
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick python3

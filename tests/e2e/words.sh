@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A player's own words. First given with --words: the refused lines and which difficulty plays
-# the list are told on standard error, and an Easy word of the list is solved and saved. Then
+# A player's own words. First given with --words: which difficulty plays the list and what was
+# left out are told on standard error, and an Easy word of the list is solved and saved. Then
 # found as slowa.txt in the score folder: one message window tells the same, and a Medium word
 # of the list is solved and saved. Every word of each list is a different order of the same
 # letters, so typing those letters solves whichever word was drawn.
@@ -23,13 +23,15 @@ chmod u+w "$E2E_WORK"/High?.txt
     echo "żółw"
     echo "kot"
     echo "crème"
+    echo "Toruń"
 } >"$E2E_DATA/moje.txt"
 e2e_start "$1" --words "$E2E_DATA/moje.txt"
 log="$E2E_ARTIFACTS/$E2E_NAME.log"
-for told in "moje.txt:14: 'żółw': 4 letters, a word has 5, 6 or 7" \
-    "moje.txt:15: 'kot': 3 letters, a word has 5, 6 or 7" \
-    "moje.txt:16: 'crème': 'è' is not a letter A to Z or a Polish letter" \
-    "Easy plays the 12 words of" "Medium plays its own words" "Hard plays its own words"; do
+for told in "moje.txt: a word list in UTF-8" "Easy plays the 12 words of the list" \
+    "Medium plays its own words" "Hard plays its own words" \
+    "  line 16 'crème': 'è' is not a letter A to Z or a Polish letter" \
+    "2 words shorter than 5 letters: lines 14 'żółw', 15 'kot'" \
+    "1 name or abbreviation: line 17 'Toruń'"; do
     grep -qF -- "$told" "$log" || e2e_fail "not told: $told (told: $(cat "$log"))"
 done
 e2e_press Quellow "NOWA GRA"
@@ -44,7 +46,7 @@ e2e_expect_visible Quellow
 e2e_press Quellow "WYJŚCIE"
 e2e_wait_exit 0
 
-# Found in the score folder; a refused line brings the message window before the main menu.
+# Found in the score folder; a line left out brings the message window before the main menu.
 {
     list abcdef
     echo "zółty-ptak"
