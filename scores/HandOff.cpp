@@ -61,7 +61,7 @@ int SaveHandedPoints(const HandedPoints& points, const QString& typedName) {
         throw EWriteError(QStringLiteral("wynik tej gry został już zapisany"));
     if (LastWritten.Serial != points.Serial || LastWritten.File != HandOffPath())
         Deliver(points);
-    const int place = SaveScore(points.GameDifficulty, typedName);
+    const int place = SaveScore(points.GameDifficulty, typedName).Place;
     SavedAt[{points.GameDifficulty, points.Game}] = NextSerial();
     return place;
 }

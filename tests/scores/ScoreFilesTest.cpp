@@ -260,6 +260,9 @@ const FailedWrite FailedWrites[] = {
      [] { WriteHandOff("17"); }, "(written)", "17a"},
     {"HandOffInAnImmutableFolder", "www.txt", "5a", Refusal::FolderImmutable, 0,
      [] { WriteHandOff("17"); }, "(written)", "17a"},
+    // A hand-off holds its points and the mark, and nothing of a longer one before it.
+    {"ShorterHandOffInAnImmutableFolder", "www.txt", "12a", Refusal::FolderImmutable, 0,
+     [] { WriteHandOff("9"); }, "(written)", "9a"},
     {"HighScoresInAnImmutableFolder", "High1.txt", OldTable, Refusal::FolderImmutable, 0,
      WriteTableXYZ, "(written)", TableBytes({{"X", "9"}, {"Y", "8"}, {"Z", "7"}})},
 };
