@@ -49,13 +49,28 @@ QString Why(int error, QFileDevice::FileError kind) {
     Fail(Why(error, kind));
 }
 
-// Up to `limit` bytes of the file; null when there is no such file to read.
+// Up to `limit` bytes of the file; null when there is no such file to read. A pipe or a device in
+// a score file's place is none: opening a pipe waits for a writer that may never come, so nothing
+// is ever opened in a way that waits.
 QByteArray ReadStart(const QString& name, qsizetype limit) {
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::ExistingOnly))
+    const FileDescriptor file(
+        ::open(QFile::encodeName(name).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {};
+    if (file.Get() < 0 || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode))
         return {};
-    QByteArray bytes = file.read(limit);
-    return bytes.isNull() ? QByteArray("") : bytes;
+    QByteArray bytes(limit, Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < limit) {
+        const ssize_t count =
+            ::read(file.Get(), bytes.data() + got, static_cast<size_t>(limit - got));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            break;
+        got += count;
+    }
+    bytes.truncate(got);
+    return bytes;
 }
 
 // Saving through a link would rewrite whatever file it points to. The folder's own entry is

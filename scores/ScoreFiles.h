@@ -49,6 +49,7 @@ Written ReplaceFile(const QString& name, const QByteArray& bytes);
 // they cannot be handed over.
 inline constexpr char HandOffFileName[] = "www.txt";
 Written WriteHandOff(const QByteArray& pointsText);
+// Never waits: a pipe or a device in the file's place reads as no file.
 QByteArray ReadHandOff();
 
 QByteArray HighScoreFileName(Difficulty difficulty);
