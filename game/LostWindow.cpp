@@ -3,7 +3,8 @@
 
 #include "game/GameTable.h"
 
-TLostWindow::TLostWindow(Difficulty difficulty) : Row(RowOf(difficulty)) {
+TLostWindow::TLostWindow(Difficulty difficulty, SaveLedger& saves)
+    : TSaveWindow(saves), Row(RowOf(difficulty)) {
     Layout = std::make_unique<Ui_TLostWindow>();
     Layout->setupUi(this);
     setWindowTitle(QString::fromUtf8(Row.LostCaption));
@@ -27,7 +28,7 @@ void TLostWindow::MainMenuClicked() {
 }
 
 void TLostWindow::SaveScoreClicked() {
-    emit NameEntryWanted(Points());
+    emit NameEntryWanted(Offered());
     Hide();
 }
 

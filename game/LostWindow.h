@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/Difficulty.h"
-#include "scores/ScoreWindows.h"
+#include "scores/SaveWindow.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ class TLostWindow : public TSaveWindow {
     Q_OBJECT
 
 public:
-    explicit TLostWindow(Difficulty difficulty);
+    TLostWindow(Difficulty difficulty, SaveLedger& saves);
     ~TLostWindow() override;
 
     void TryAgainClicked();
@@ -25,7 +25,7 @@ public:
 signals:
     void GameWanted();
     void MainMenuWanted();
-    void NameEntryWanted(const HandedPoints& points);
+    void NameEntryWanted(const PointsOffer& offer);
 
 private:
     const GameTableRow& Row;
