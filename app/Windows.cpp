@@ -97,12 +97,20 @@ TForm* Create(const WindowRow& row, const AllGameWords& words, SaveLedger& saves
     return Create(family.Congratulations, row.Of, saves);
 }
 
+// The player has left the family's game numbered `game`. Its congratulations window goes with
+// it: left standing, it would wait for a game the player has left. One of an earlier game stays,
+// offering that game's points.
+void GameLeft(const DifficultyWindows& family, int game) {
+    TCongratulationsWindow* congratulations = family.Congratulations;
+    if (congratulations->isVisible() && congratulations->Offered().Game == game)
+        congratulations->Hide();
+}
+
 // Leaving the score windows ends the visit to the game window too: the player goes back the way
-// that window was left, towards the difficulty window after POWRÓT, else the main menu. A
-// congratulations window left standing would wait for a game the player has left; it goes too.
+// that window was left, towards the difficulty window after POWRÓT, else the main menu.
 void LeaveGame(const DifficultyWindows& family, const PointsOffer& offer) {
     family.Game->Hide();
-    family.Congratulations->Hide();
+    GameLeft(family, offer.Game);
     if (offer.WayBack == GameExit::Back)
         Made.DifficultyChoice->Show();
     else
@@ -153,8 +161,8 @@ void WireGame(const DifficultyWindows& family) {
     QObject::connect(game, &TGameWindow::SaveQuestionWanted, question, offer);
     QObject::connect(game, &TGameWindow::LostWindowWanted, lost, offer);
     QObject::connect(game, &TGameWindow::CongratulationsWanted, congratulations, offer);
-    QObject::connect(game, &TGameWindow::MainMenuWanted, menu, [&family, menu] {
-        family.Congratulations->Hide();
+    QObject::connect(game, &TGameWindow::MainMenuWanted, menu, [&family, game, menu] {
+        GameLeft(family, game->Game().State().Game);
         menu->Show();
     });
 

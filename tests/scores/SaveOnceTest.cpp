@@ -103,6 +103,17 @@ const SaveRoute SaveRoutes[] = {
          IfShown(Easy().Congratulations, [] { SaveAs(Easy().Congratulations, "Ola"); });
      },
      ParseHighScores(Stored)},
+    // Leaving the next game leaves the earlier game's congratulations standing.
+    {"CongratulationsOfAnEarlierGameOutliveTheNext",
+     [] {
+         OpenGame(Difficulty::Easy);
+         FinishTenthLevel(Difficulty::Easy, 45);
+         Lose(Difficulty::Easy);
+         Click(Easy().Lost, "tryAgainButton");
+         Leave(Difficulty::Easy, "mainMenuButton", "noButton");
+         IfShown(Easy().Congratulations, [] { SaveAs(Easy().Congratulations, "Ola"); });
+     },
+     Table({{"Ola", "50"}, {"A", "3"}, {"B", "2"}})},
     // The about window's close box brings the main menu back beside the Easy game.
     {"CongratulationsLeftOpenBesideTheGame",
      [] {
