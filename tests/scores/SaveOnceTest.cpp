@@ -12,6 +12,7 @@
 #include "scores/NameEntryWindow.h"
 #include "scores/SaveQuestionWindow.h"
 #include "toolkit/Controls.h"
+#include "toolkit/Runtime.h"
 #include "toolkit/Text.h"
 
 #include <QLabel>
@@ -198,6 +199,63 @@ const SaveRoute SaveRoutes[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Scores, GameSaves, testing::ValuesIn(SaveRoutes), CaseName());
+
+// In a folder that takes no new files, on a disk that reserves no room and fails every flush: the
+// hand-off and the table are rewritten where they stand, the hand-off to its own length, and
+// once the table's bytes are in, the game is saved, whatever the player presses after.
+struct FaultyDiskSave : NamedCase {
+    TForm* (*Play)(); // plays up to the save, and gives the window whose OK saves
+    QByteArray HandOff;
+    QByteArray Points;
+};
+
+class FaultyDisk : public ProgramFixture, public testing::WithParamInterface<FaultyDiskSave> {};
+
+TEST_P(FaultyDisk, SavesTheGameOnce) {
+    if (!InChildProcess()) {
+        RunInChildProcess();
+        return;
+    }
+    WriteFile("High1.txt", Stored);
+    WriteFile("www.txt", "12a");
+    const RefusedFolder folder(RunningAsSuperuser() ? RefusedFolder::Immutable
+                                                    : RefusedFolder::NotWritable);
+    if (!folder.Unavailable().empty())
+        GTEST_SKIP() << folder.Unavailable();
+    if (const std::string why = BreakReservationAndFlush(); !why.empty())
+        GTEST_SKIP() << why;
+    TForm* window = GetParam().Play();
+    // Every filler digit a 4, once the game has drawn its words.
+    Runtime::SetGeneratorForTesting([] { return 13; });
+    for (int press = 0; press < 2 && window->isVisible(); ++press)
+        SaveAs(window, "Ola");
+    EXPECT_EQ(ReadFile("www.txt"), GetParam().HandOff);
+    EXPECT_EQ(ReadFile("High1.txt"),
+              TableBytes({{"Ola", GetParam().Points}, {"A", "3"}, {"B", "2"}}));
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].Text,
+              "Wynik zapisany, ale dysk nie potwierdził zapisu: błąd zapisu na dysku");
+}
+
+const FaultyDiskSave FaultyDiskSaves[] = {
+    {"HandOffByGlowneMenu",
+     [] {
+         OpenGame(Difficulty::Easy);
+         AddPoints(Easy().Game, 9);
+         Leave(Difficulty::Easy, "mainMenuButton", "yesButton");
+         return Easy().NameEntry;
+     },
+     "9a", "9"},
+    {"TableByCongratulations",
+     [] {
+         OpenGame(Difficulty::Easy);
+         FinishTenthLevel(Difficulty::Easy, 45);
+         return Easy().Congratulations;
+     },
+     "50a", "50"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Scores, FaultyDisk, testing::ValuesIn(FaultyDiskSaves), CaseName());
 
 using KeptGame = ProgramFixture;
 
