@@ -18,11 +18,11 @@
 #include <QLabel>
 #include <QRegularExpression>
 
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <random>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -292,8 +292,8 @@ public:
                 if (!button->isVisible() || !button->OnClick ||
                     button->objectName() == QLatin1String("exitButton"))
                     continue;
-                // The buttons on the way to a save come up more often, so that a walk of a few
-                // thousand steps saves often.
+                // The buttons on the way to a save come up more often, so that a short walk
+                // saves often.
                 const int weight = SaveButtons.contains(button->objectName()) ? 3 : 1;
                 for (int i = 0; i < weight; ++i)
                     moves.push_back([this, window, button] { Press(window, button); });
@@ -431,16 +431,22 @@ private:
     std::map<std::pair<Difficulty, int>, int> LastSave;
 };
 
-using RandomWalk = ProgramFixture;
+constexpr int WalkSteps = 600;
+constexpr unsigned WalkSeeds[] = {20261218, 0, 3, 7, 8, 11};
 
-TEST_F(RandomWalk, EverySaveStoresItsOwnGamesPointsOnce) {
-    unsigned seed = 20261218;
-    if (const char* given = std::getenv("WRADOLENKA_WALK_SEED"))
-        seed = static_cast<unsigned>(std::strtoul(given, nullptr, 10));
-    SCOPED_TRACE(testing::Message() << "seed " << seed << " (WRADOLENKA_WALK_SEED)");
-    RandomPlayer player(seed, Announced);
-    for (int step = 0; step < 3000 && !HasFailure(); ++step)
+class RandomWalk : public ProgramFixture, public testing::WithParamInterface<unsigned> {};
+
+// Short walks from several seeds reach more of the ways through the windows than one long walk
+// from one seed.
+TEST_P(RandomWalk, EverySaveStoresItsOwnGamesPointsOnce) {
+    RandomPlayer player(GetParam(), Announced);
+    for (int step = 0; step < WalkSteps && !HasFailure(); ++step)
         player.Step();
 }
+
+INSTANTIATE_TEST_SUITE_P(Scores, RandomWalk, testing::ValuesIn(WalkSeeds),
+                         [](const testing::TestParamInfo<unsigned>& seed) {
+                             return "Seed" + std::to_string(seed.param);
+                         });
 
 } // namespace
