@@ -185,6 +185,18 @@ const SaveRoute SaveRoutes[] = {
          });
      },
      Table({{"Ola", "5"}, {"A", "3"}, {"B", "2"}})},
+    // The save reads the hand-off file by its rules: one changed from outside after the game's
+    // own hand-off is what it stores.
+    {"HandOffChangedFromOutside",
+     [] {
+         OpenGame(Difficulty::Easy);
+         SolveWord(Difficulty::Easy);
+         Click(Easy().Game, "mainMenuButton");
+         WriteFile("www.txt", "40a");
+         Click(Easy().SaveQuestion, "yesButton");
+         SaveAs(Easy().NameEntry, "Ola");
+     },
+     Table({{"Ola", "40"}, {"A", "3"}, {"B", "2"}})},
     // Easy keeps no points between visits; each visit is a game of its own, saved on its own.
     {"TwoEasyGamesEachSaved",
      [] {
