@@ -34,13 +34,15 @@ struct Written {
 // content still in place.
 //
 // A folder that takes no new files (one the player may not write, or one made immutable) may
-// still hold files the player may write; those are rewritten where they stand, and promise less.
-// The room for the new content is taken first where the file system can reserve it, so that a
-// full disk refuses the write with the old content whole; on a file system that cannot (NFS
-// before 4.2, FUSE, ext3 without extents), the bytes go without it. A power cut, or a disk that
-// fails, while the bytes are written can leave a mix of the old and the new content, a mixed
-// table. Once every byte is written the write has happened: the file is cut to its new length
-// and flushed, and a failure of either comes back in Unconfirmed, not as an error.
+// still hold files the player may write; those are rewritten where they stand, which promises
+// less. The room for the new content is taken before the first byte is written, so that a full
+// disk refuses the write with the old content whole; where the file system keeps no reservation
+// (NFS before 4.2, FUSE, ext3 without extents) the C library takes it by writing into each
+// block, and where even that is refused the bytes go without it, and a full disk can stop them
+// half-way. A power cut or a failing disk while they are written can likewise leave the old
+// content and the new mixed: a mixed table. Once every byte is written the write has happened:
+// the file is cut to its new length and flushed, and a failure of either comes back in
+// Unconfirmed, not as an error.
 //
 // Raises EWriteError when the write did not happen.
 Written ReplaceFile(const QString& name, const QByteArray& bytes);
