@@ -12,6 +12,8 @@
 #include "scores/SaveQuestionWindow.h"
 #include "toolkit/Application.h"
 
+#include <utility>
+
 namespace {
 
 ProgramWindows Made;
@@ -63,12 +65,12 @@ constexpr WindowRow CreationOrder[] = {
     {"Form22", Kind::Congratulations, Difficulty::Hard},
 };
 
-template <class T, class... Args> TForm* Create(T*& slot, Args... args) {
-    Application->CreateForm(slot, args...);
+template <class T, class... Args> TForm* Create(T*& slot, Args&&... args) {
+    Application->CreateForm(slot, std::forward<Args>(args)...);
     return slot;
 }
 
-TForm* Create(const WindowRow& row, const AllGameWords& words) {
+TForm* Create(const WindowRow& row, const AllGameWords& words, SaveLedger& saves) {
     DifficultyWindows& family = Made.ByDifficulty[DifficultyIndex(row.Of)];
     switch (row.What) {
     case Kind::MainMenu:
@@ -80,28 +82,36 @@ TForm* Create(const WindowRow& row, const AllGameWords& words) {
     case Kind::About:
         return Create(Made.About);
     case Kind::Game:
-        return Create(family.Game, words[DifficultyIndex(row.Of)]);
+        return Create(family.Game, words[DifficultyIndex(row.Of)], saves);
     case Kind::Guess:
         return Create(family.Guess, row.Of);
     case Kind::SaveQuestion:
-        return Create(family.SaveQuestion);
+        return Create(family.SaveQuestion, saves);
     case Kind::NameEntry:
-        return Create(family.NameEntry);
+        return Create(family.NameEntry, saves);
     case Kind::Lost:
-        return Create(family.Lost, row.Of);
+        return Create(family.Lost, row.Of, saves);
     case Kind::Congratulations:
         break;
     }
-    return Create(family.Congratulations, row.Of);
+    return Create(family.Congratulations, row.Of, saves);
+}
+
+// The player has left the family's game numbered `game`. Its congratulations window goes with
+// it: left standing, it would wait for a game the player has left. One of an earlier game stays,
+// offering that game's points.
+void GameLeft(const DifficultyWindows& family, int game) {
+    TCongratulationsWindow* congratulations = family.Congratulations;
+    if (congratulations->isVisible() && congratulations->Offered().Game == game)
+        congratulations->Hide();
 }
 
 // Leaving the score windows ends the visit to the game window too: the player goes back the way
-// that window was left, towards the difficulty window after POWRÓT, else the main menu. A
-// congratulations window left standing would wait for a game the player has left; it goes too.
-void LeaveGame(const DifficultyWindows& family, GameExit way) {
+// that window was left, towards the difficulty window after POWRÓT, else the main menu.
+void LeaveGame(const DifficultyWindows& family, const PointsOffer& offer) {
     family.Game->Hide();
-    family.Congratulations->Hide();
-    if (way == GameExit::Back)
+    GameLeft(family, offer.Game);
+    if (offer.WayBack == GameExit::Back)
         Made.DifficultyChoice->Show();
     else
         Made.MainMenu->Show();
@@ -133,7 +143,7 @@ void WireMenus() {
 }
 
 void WireGame(const DifficultyWindows& family) {
-    using Offer = void (TSaveWindow::*)(const HandedPoints&);
+    using Offer = void (TSaveWindow::*)(const PointsOffer&);
     const Offer offer = &TSaveWindow::Offer;
     TGameWindow* game = family.Game;
     TWordGuessDialog* guess = family.Guess;
@@ -151,8 +161,8 @@ void WireGame(const DifficultyWindows& family) {
     QObject::connect(game, &TGameWindow::SaveQuestionWanted, question, offer);
     QObject::connect(game, &TGameWindow::LostWindowWanted, lost, &TLostWindow::OfferLoss);
     QObject::connect(game, &TGameWindow::CongratulationsWanted, congratulations, offer);
-    QObject::connect(game, &TGameWindow::MainMenuWanted, menu, [&family, menu] {
-        family.Congratulations->Hide();
+    QObject::connect(game, &TGameWindow::MainMenuWanted, menu, [&family, game, menu] {
+        GameLeft(family, game->Game().State().Game);
         menu->Show();
     });
 
@@ -161,13 +171,13 @@ void WireGame(const DifficultyWindows& family) {
     QObject::connect(lost, &TLostWindow::NameEntryWanted, nameEntry, offer);
 
     QObject::connect(question, &TSaveQuestionWindow::NameEntryWanted, nameEntry, offer);
-    const auto leave = [&family](GameExit way) { LeaveGame(family, way); };
+    const auto leave = [&family](const PointsOffer& left) { LeaveGame(family, left); };
     QObject::connect(question, &TSaveQuestionWindow::GameLeft, game, leave);
     QObject::connect(nameEntry, &TNameEntryWindow::GameLeft, game, leave);
 
     const auto dropSaved = [&family] { DropSavedOffers(family); };
-    QObject::connect(nameEntry, &TNameEntryWindow::Saved, game, dropSaved);
-    QObject::connect(congratulations, &TCongratulationsWindow::Saved, game, dropSaved);
+    QObject::connect(nameEntry, &TSaveWindow::Saved, game, dropSaved);
+    QObject::connect(congratulations, &TSaveWindow::Saved, game, dropSaved);
     // The game window's own close clears its board and shows the main menu once more.
     QObject::connect(congratulations, &TCongratulationsWindow::GameFinished, game, [game, menu] {
         menu->Show();
@@ -182,8 +192,12 @@ const ProgramWindows& Windows() {
 }
 
 void MakeWindows(const AllGameWords& words) {
+    // What the saves remember lives as long as the windows that hand points over and save them:
+    // the main menu, made first and gone last, takes it along.
+    auto* saves = new SaveLedger;
     for (const WindowRow& row : CreationOrder)
-        Create(row, words)->setObjectName(QString::fromLatin1(row.DesignedName));
+        Create(row, words, *saves)->setObjectName(QString::fromLatin1(row.DesignedName));
+    saves->setParent(Made.MainMenu);
     WireMenus();
     for (const DifficultyWindows& family : Made.ByDifficulty)
         WireGame(family);

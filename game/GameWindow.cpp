@@ -3,7 +3,7 @@
 
 #include "game/GameTable.h"
 #include "game/Spoken.h"
-#include "scores/ScoreWindows.h"
+#include "scores/SaveWindow.h"
 #include "toolkit/Accessible.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Text.h"
@@ -16,7 +16,8 @@ constexpr int BoxHeight = 28;
 
 } // namespace
 
-TGameWindow::TGameWindow(GameWords words) : Row(RowOf(words.Of())), Model(std::move(words)) {
+TGameWindow::TGameWindow(GameWords words, SaveLedger& saves)
+    : Row(RowOf(words.Of())), Model(std::move(words)), Saves(saves) {
     Layout = std::make_unique<Ui_TGameWindow>();
     Layout->setupUi(this);
     setWindowTitle(QString::fromUtf8(Row.GameCaption));
@@ -101,7 +102,7 @@ void TGameWindow::Play(const GameOutcome& outcome) {
     if (outcome.What == GameOutcome::Lost) {
         // The lost game's points go to the hand-off while the board still shows them, so that
         // ZAPISZ WYNIK saves them.
-        const HandedPoints lost = Handed(outcome);
+        const PointsOffer lost = OfferOf(outcome);
         HandOver(lost);
         Render();
         emit LostWindowWanted(lost, WordText(outcome.MissedWord));
@@ -111,7 +112,7 @@ void TGameWindow::Play(const GameOutcome& outcome) {
     Render();
     Tell(outcome);
     if (outcome.TenthLevelDone) {
-        const HandedPoints finished = Handed(outcome);
+        const PointsOffer finished = OfferOf(outcome);
         HandOver(finished);
         emit CongratulationsWanted(finished);
     }
@@ -192,22 +193,22 @@ void TGameWindow::MainMenuClicked() {
 // When the points cannot be handed over, the player stays in the game with them and may try
 // again; a way out that could not hand them over never takes them away.
 void TGameWindow::Leave(GameExit way) {
-    const HandedPoints points = Handed(Model.Leaving(way));
-    if (!HandOver(points))
+    const PointsOffer offer = OfferOf(Model.Leaving(way));
+    if (!HandOver(offer))
         return;
     Model.Leave(way);
     Render();
     if (way == GameExit::Back)
         Hide();
-    emit SaveQuestionWanted(points);
+    emit SaveQuestionWanted(offer);
 }
 
-HandedPoints TGameWindow::Handed(const GameOutcome& outcome) const {
-    return NewHandOff(Model.GameDifficulty(), outcome.Game, outcome.HandOver, outcome.WayBack);
+PointsOffer TGameWindow::OfferOf(const GameOutcome& outcome) {
+    return Saves.NewOffer(Model.GameDifficulty(), outcome.Game, outcome.HandOver, outcome.WayBack);
 }
 
 // A save of points whose hand-off failed hands them over again, so the window that offers them
 // still saves this game's points once the disk takes them.
-bool TGameWindow::HandOver(const HandedPoints& points) const {
-    return SavedOrTold([&points] { Deliver(points); });
+bool TGameWindow::HandOver(const PointsOffer& offer) {
+    return SavedOrTold([this, &offer] { Saves.HandOver(offer); });
 }

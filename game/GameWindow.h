@@ -24,8 +24,9 @@ class TGameWindow : public TForm {
     Q_OBJECT
 
 public:
-    // The board of the words' difficulty, playing those words.
-    explicit TGameWindow(GameWords words);
+    // The board of the words' difficulty, playing those words; it hands its points over to the
+    // saves of `saves`.
+    TGameWindow(GameWords words, SaveLedger& saves);
     ~TGameWindow() override;
 
     const GameModel& Game() const { return Model; }
@@ -53,10 +54,10 @@ public:
 signals:
     void GuessDialogWanted();
     // Each save window is offered the points of the game that opened it, with the way back.
-    void SaveQuestionWanted(const HandedPoints& points);
+    void SaveQuestionWanted(const PointsOffer& offer);
     // With the word the loss gives away, as the player reads it; empty when it gives none.
-    void LostWindowWanted(const HandedPoints& points, const QString& missedWord);
-    void CongratulationsWanted(const HandedPoints& points);
+    void LostWindowWanted(const PointsOffer& offer, const QString& missedWord);
+    void CongratulationsWanted(const PointsOffer& offer);
     // The window was closed: the player goes to the main menu, leaving the game for later.
     void MainMenuWanted();
 
@@ -67,10 +68,10 @@ private:
     void Render();
     // Leaves by POWRÓT or GŁÓWNE MENU towards the save question.
     void Leave(GameExit way);
-    // The points the outcome hands over, as this game's save windows carry them.
-    HandedPoints Handed(const GameOutcome& outcome) const;
+    // The points the outcome hands over, as this game's save windows are offered them.
+    PointsOffer OfferOf(const GameOutcome& outcome);
     // Writes them to the hand-off; false, after telling the player why, when it could not.
-    bool HandOver(const HandedPoints& points) const;
+    bool HandOver(const PointsOffer& offer);
     // Has a screen reader say what the outcome did.
     void Tell(const GameOutcome& outcome);
     void TellBoard();
@@ -81,5 +82,6 @@ private:
     bool BoardTellPending = false;
 
     GameModel Model;
+    SaveLedger& Saves;
     std::unique_ptr<Ui_TGameWindow> Layout;
 };

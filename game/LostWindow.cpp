@@ -12,7 +12,8 @@ constexpr int MissedWordRoom = 28;
 
 } // namespace
 
-TLostWindow::TLostWindow(Difficulty difficulty) : Row(RowOf(difficulty)) {
+TLostWindow::TLostWindow(Difficulty difficulty, SaveLedger& saves)
+    : TSaveWindow(saves), Row(RowOf(difficulty)) {
     Layout = std::make_unique<Ui_TLostWindow>();
     Layout->setupUi(this);
     setWindowTitle(QString::fromUtf8(Row.LostCaption));
@@ -26,9 +27,9 @@ TLostWindow::TLostWindow(Difficulty difficulty) : Row(RowOf(difficulty)) {
 
 TLostWindow::~TLostWindow() = default;
 
-void TLostWindow::OfferLoss(const HandedPoints& points, const QString& missedWord) {
+void TLostWindow::OfferLoss(const PointsOffer& offer, const QString& missedWord) {
     ShowMissedWord(missedWord);
-    Offer(points);
+    Offer(offer);
 }
 
 // The word stands in a row of its own between the banner and the buttons; without one the window
@@ -58,7 +59,7 @@ void TLostWindow::MainMenuClicked() {
 }
 
 void TLostWindow::SaveScoreClicked() {
-    emit NameEntryWanted(Points());
+    emit NameEntryWanted(Offered());
     Hide();
 }
 

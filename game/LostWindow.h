@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/Difficulty.h"
-#include "scores/ScoreWindows.h"
+#include "scores/SaveWindow.h"
 
 #include <memory>
 
@@ -14,12 +14,12 @@ class TLostWindow : public TSaveWindow {
     Q_OBJECT
 
 public:
-    explicit TLostWindow(Difficulty difficulty);
+    TLostWindow(Difficulty difficulty, SaveLedger& saves);
     ~TLostWindow() override;
 
     // Shows the window for the lost game's points, with the word the loss gives away; an empty
     // word gives none, and the window is as designed.
-    void OfferLoss(const HandedPoints& points, const QString& missedWord);
+    void OfferLoss(const PointsOffer& offer, const QString& missedWord);
 
     void TryAgainClicked();
     void MainMenuClicked();
@@ -29,7 +29,7 @@ public:
 signals:
     void GameWanted();
     void MainMenuWanted();
-    void NameEntryWanted(const HandedPoints& points);
+    void NameEntryWanted(const PointsOffer& offer);
 
 private:
     void ShowMissedWord(const QString& word);

@@ -6,7 +6,8 @@
 
 #include <QShowEvent>
 
-TCongratulationsWindow::TCongratulationsWindow(Difficulty difficulty) : GameDifficulty(difficulty) {
+TCongratulationsWindow::TCongratulationsWindow(Difficulty difficulty, SaveLedger& saves)
+    : TSaveWindow(saves), GameDifficulty(difficulty) {
     Layout = std::make_unique<Ui_TCongratulationsWindow>();
     Layout->setupUi(this);
     const TScoreWindowsRow& row = ScoreWindows(difficulty);
@@ -29,11 +30,8 @@ TCongratulationsWindow::~TCongratulationsWindow() = default;
 // The window goes once its score is saved: left standing, it would wait behind the main menu
 // for a game that has ended.
 void TCongratulationsWindow::OkClicked() {
-    if (!SaveAndTell(this, Points(), Layout->nameEdit->text()))
-        return;
-    Hide();
-    emit Saved();
-    emit GameFinished();
+    if (Save(Layout->nameEdit->text()))
+        emit GameFinished();
 }
 
 void TCongratulationsWindow::FormActivate() {

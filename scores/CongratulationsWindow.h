@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/Difficulty.h"
-#include "scores/ScoreWindows.h"
+#include "scores/SaveWindow.h"
 
 #include <memory>
 
@@ -12,15 +12,13 @@ class TCongratulationsWindow : public TSaveWindow {
     Q_OBJECT
 
 public:
-    explicit TCongratulationsWindow(Difficulty difficulty);
+    TCongratulationsWindow(Difficulty difficulty, SaveLedger& saves);
     ~TCongratulationsWindow() override;
 
     void OkClicked();
     void FormActivate() override;
 
 signals:
-    // The game's points are stored; the game's other offers to save them go.
-    void Saved();
     // The score is saved: the game is over and the player goes to the main menu.
     void GameFinished();
 

@@ -3,7 +3,7 @@
 
 #include "scores/ScoreWindows.h"
 
-TNameEntryWindow::TNameEntryWindow() {
+TNameEntryWindow::TNameEntryWindow(SaveLedger& saves) : TSaveWindow(saves) {
     Layout = std::make_unique<Ui_TNameEntryWindow>();
     Layout->setupUi(this);
     SetFrame({TFrame::Fixed, biClose | biMinimize});
@@ -17,16 +17,13 @@ TNameEntryWindow::~TNameEntryWindow() = default;
 // A failed save returns or raises before the window is left, so the player keeps the name and
 // may try again.
 void TNameEntryWindow::OkClicked() {
-    if (!SaveAndTell(this, Points(), Layout->nameEdit->text()))
-        return;
-    Hide();
-    emit Saved();
-    emit GameLeft(Points().WayBack);
+    if (Save(Layout->nameEdit->text()))
+        emit GameLeft(Offered());
 }
 
 void TNameEntryWindow::CancelClicked() {
     Hide();
-    emit GameLeft(Points().WayBack);
+    emit GameLeft(Offered());
 }
 
 // The name box is the window's only control that takes keys; whatever was clicked last, typing

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scores/ScoreWindows.h"
+#include "scores/SaveWindow.h"
 
 #include <memory>
 
@@ -11,7 +11,7 @@ class TNameEntryWindow : public TSaveWindow {
     Q_OBJECT
 
 public:
-    TNameEntryWindow();
+    explicit TNameEntryWindow(SaveLedger& saves);
     ~TNameEntryWindow() override;
 
     void OkClicked();
@@ -19,10 +19,8 @@ public:
     void FormActivate() override;
 
 signals:
-    // The game's points are stored; the game's other offers to save them go.
-    void Saved();
-    // Saved or not, the player leaves the game the way its window was left.
-    void GameLeft(GameExit way);
+    // Saved or not, the player leaves the offered game the way its window was left.
+    void GameLeft(const PointsOffer& offer);
 
 private:
     std::unique_ptr<Ui_TNameEntryWindow> Layout;

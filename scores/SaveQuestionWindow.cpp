@@ -1,7 +1,7 @@
 #include "scores/SaveQuestionWindow.h"
 #include "ui_SaveQuestionWindow.h"
 
-TSaveQuestionWindow::TSaveQuestionWindow() {
+TSaveQuestionWindow::TSaveQuestionWindow(SaveLedger& saves) : TSaveWindow(saves) {
     Layout = std::make_unique<Ui_TSaveQuestionWindow>();
     Layout->setupUi(this);
     SetFrame({TFrame::Fixed, biClose | biMinimize});
@@ -12,11 +12,11 @@ TSaveQuestionWindow::TSaveQuestionWindow() {
 TSaveQuestionWindow::~TSaveQuestionWindow() = default;
 
 void TSaveQuestionWindow::YesClicked() {
-    emit NameEntryWanted(Points());
+    emit NameEntryWanted(Offered());
     Hide();
 }
 
 void TSaveQuestionWindow::NoClicked() {
     Hide();
-    emit GameLeft(Points().WayBack);
+    emit GameLeft(Offered());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scores/ScoreWindows.h"
+#include "scores/SaveWindow.h"
 
 #include <memory>
 
@@ -11,16 +11,16 @@ class TSaveQuestionWindow : public TSaveWindow {
     Q_OBJECT
 
 public:
-    TSaveQuestionWindow();
+    explicit TSaveQuestionWindow(SaveLedger& saves);
     ~TSaveQuestionWindow() override;
 
     void YesClicked();
     void NoClicked();
 
 signals:
-    void NameEntryWanted(const HandedPoints& points);
-    // The player leaves the game without saving, the way the game window was left.
-    void GameLeft(GameExit way);
+    void NameEntryWanted(const PointsOffer& offer);
+    // The player leaves the offered game without saving, the way its window was left.
+    void GameLeft(const PointsOffer& offer);
 
 private:
     std::unique_ptr<Ui_TSaveQuestionWindow> Layout;

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -48,13 +49,28 @@ QString Why(int error, QFileDevice::FileError kind) {
     Fail(Why(error, kind));
 }
 
-// Up to `limit` bytes of the file; null when there is no such file to read.
+// Up to `limit` bytes of the file; null when there is no such file to read. A pipe or a device in
+// a score file's place is none: opening a pipe waits for a writer that may never come, so nothing
+// is ever opened in a way that waits.
 QByteArray ReadStart(const QString& name, qsizetype limit) {
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::ExistingOnly))
+    const FileDescriptor file(
+        ::open(QFile::encodeName(name).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {};
+    if (file.Get() < 0 || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode))
         return {};
-    QByteArray bytes = file.read(limit);
-    return bytes.isNull() ? QByteArray("") : bytes;
+    QByteArray bytes(limit, Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < limit) {
+        const ssize_t count =
+            ::read(file.Get(), bytes.data() + got, static_cast<size_t>(limit - got));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            break;
+        got += count;
+    }
+    bytes.truncate(got);
+    return bytes;
 }
 
 // Saving through a link would rewrite whatever file it points to. The folder's own entry is
@@ -78,21 +94,47 @@ void ReplaceLink(const QString& name, const QByteArray& bytes) {
     file.setAutoRemove(false);
 }
 
-// With no file of its own to write first, the new content goes over the old. Nothing is cut off
-// beforehand: a table never gets shorter, and a shorter hand-off is read only up to its mark.
-// The room for all of it is taken before the first byte is written, so a full disk refuses the
-// save while the old content is still whole, rather than leaving an emptied or torn table.
-void RewriteInPlace(const QString& name, const QByteArray& bytes) {
-    // Never through a link put in the table's place since it was looked at, and never waiting
-    // for a reader on a pipe put there.
-    const FileDescriptor file(::open(QFile::encodeName(name).constData(),
-                                     O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+// Takes the room for `size` bytes before the first is written, so that a full disk refuses the
+// write while the old content is whole. Where the file system keeps no such reservation, the C
+// library stands in by writing into each block, which needs the file open for reading too; where
+// even that is refused, the bytes go without the room taken first.
+void Reserve(int file, qsizetype size, off_t oldSize) {
+    if (size == 0)
+        return;
+    const int error = ::posix_fallocate(file, 0, static_cast<off_t>(size));
+    switch (error) {
+    case 0:
+    case EOPNOTSUPP:
+    case ENOSYS:
+    case EBADF:
+    case EINVAL: // what the standard allows for a file system without the reservation
+        return;
+    default:
+        break;
+    }
+    // A reservation that ran out of room on the way may have made the file longer; the old
+    // content before that is whole either way.
+    if (size > oldSize) {
+        [[maybe_unused]] const int cut = ::ftruncate(file, oldSize);
+    }
+    Fail(error);
+}
+
+// With no file of its own to write first, the new content goes over the old; see ReplaceFile for
+// what that promises.
+Written RewriteInPlace(const QString& name, const QByteArray& bytes) {
+    // Never through a link put in the file's place since it was looked at, and never waiting for
+    // a reader on a pipe put there.
+    const FileDescriptor file(
+        ::open(QFile::encodeName(name).constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (file.Get() < 0)
         Fail(errno);
-    if (!bytes.isEmpty()) {
-        if (const int error = ::posix_fallocate(file.Get(), 0, bytes.size()))
-            Fail(error);
-    }
+    struct stat old {};
+    if (::fstat(file.Get(), &old) != 0)
+        Fail(errno);
+    if (!S_ISREG(old.st_mode))
+        Fail(QStringLiteral("brak pliku ") + name);
+    Reserve(file.Get(), bytes.size(), old.st_size);
     for (qsizetype written = 0; written < bytes.size();) {
         const ssize_t count =
             ::pwrite(file.Get(), bytes.constData() + written,
@@ -103,19 +145,23 @@ void RewriteInPlace(const QString& name, const QByteArray& bytes) {
             Fail(count < 0 ? errno : EIO);
         written += count;
     }
-    if (::fdatasync(file.Get()) != 0)
-        Fail(errno);
+    // Every byte is written: from here on the write has happened, and a second one would store
+    // the same again. A longer old hand-off's tail goes (a table's content carries its own).
+    if (::ftruncate(file.Get(), static_cast<off_t>(bytes.size())) != 0 ||
+        ::fdatasync(file.Get()) != 0)
+        return {Why(errno, QFileDevice::UnspecifiedError)};
+    return {};
 }
 
 } // namespace
 
 // A crash, a kill or a full disk in the middle leaves the old content whole: the new content
 // is written beside it, flushed to the disk, and only then takes the old one's name.
-void ReplaceFile(const QString& name, const QByteArray& bytes) {
+Written ReplaceFile(const QString& name, const QByteArray& bytes) {
     const QFileInfo info(name);
     if (info.isSymLink()) {
         ReplaceLink(name, bytes);
-        return;
+        return {};
     }
     if (info.exists() && !info.isWritable())
         Fail(EACCES);
@@ -129,16 +175,15 @@ void ReplaceFile(const QString& name, const QByteArray& bytes) {
         // A folder that takes no new files, one the player may not write (EACCES) as much as one
         // made immutable (EPERM), may still hold files the player may write; those are rewritten
         // where they stand, as they always were, without the protection of the rename.
-        if ((error == EACCES || error == EPERM) && info.exists()) {
-            RewriteInPlace(name, bytes);
-            return;
-        }
+        if ((error == EACCES || error == EPERM) && info.exists())
+            return RewriteInPlace(name, bytes);
         Fail(error, file.error());
     }
     if (file.write(bytes) != bytes.size())
         Fail(errno, file.error());
     if (!file.commit())
         Fail(errno, file.error());
+    return {};
 }
 
 namespace {
@@ -157,8 +202,8 @@ QByteArray ReadWholeTable(const QString& name) {
     return bytes;
 }
 
-void WriteTable(const QString& name, const QByteArray& old, const ScoreTable& entries) {
-    ReplaceFile(name, HighScoreBytes(old, entries));
+Written WriteTable(const QString& name, const QByteArray& old, const ScoreTable& entries) {
+    return ReplaceFile(name, HighScoreBytes(old, entries));
 }
 
 // Another program reading and rewriting the same table between our read and our write would
@@ -182,8 +227,8 @@ private:
 
 } // namespace
 
-void WriteHandOff(const QByteArray& pointsText) {
-    ReplaceFile(QString::fromLatin1(HandOffFileName), HandOffBytes(pointsText));
+Written WriteHandOff(const QByteArray& pointsText) {
+    return ReplaceFile(QString::fromLatin1(HandOffFileName), HandOffBytes(pointsText));
 }
 
 QByteArray ReadHandOff() {
@@ -199,12 +244,12 @@ ScoreTable ReadHighScores(Difficulty difficulty) {
         ReadStart(QString::fromLatin1(HighScoreFileName(difficulty)), HighScoreReadLength));
 }
 
-void WriteHighScores(Difficulty difficulty, const ScoreTable& entries) {
+Written WriteHighScores(Difficulty difficulty, const ScoreTable& entries) {
     const QString name = QString::fromLatin1(HighScoreFileName(difficulty));
-    WriteTable(name, ReadWholeTable(name), entries);
+    return WriteTable(name, ReadWholeTable(name), entries);
 }
 
-int SaveScore(Difficulty difficulty, const QString& typedName) {
+SavedScore SaveScore(Difficulty difficulty, const QString& typedName) {
     const QString name = QString::fromLatin1(HighScoreFileName(difficulty));
     const TableLock lock(name);
     const QByteArray handOff = ReadHandOff();
@@ -212,9 +257,10 @@ int SaveScore(Difficulty difficulty, const QString& typedName) {
     const ScoreTable stored = ReadHighScores(difficulty);
     const auto table = PlaceScore(stored, handOff, typedName);
     if (!table)
-        return 0;
-    WriteTable(name, ReadWholeTable(name), *table);
+        return {};
+    const Written written = WriteTable(name, ReadWholeTable(name), *table);
     // The first row that changed; above it the table stands as it stood.
     const auto changed = std::mismatch(stored.begin(), stored.end(), table->begin()).first;
-    return changed == stored.end() ? 0 : static_cast<int>(changed - stored.begin()) + 1;
+    return {changed == stored.end() ? 0 : static_cast<int>(changed - stored.begin()) + 1,
+            written.Unconfirmed};
 }

@@ -1,8 +1,6 @@
 #include "scores/ScoreWindows.h"
 
-#include "scores/ScoreFiles.h"
-#include "toolkit/Accessible.h"
-#include "toolkit/Application.h"
+#include "scores/ScoreFormat.h"
 
 #include <QLineEdit>
 #include <QValidator>
@@ -53,38 +51,4 @@ const TScoreWindowsRow& ScoreWindows(Difficulty difficulty) {
 
 void LimitToNameField(QLineEdit* box) {
     box->setValidator(new NameValidator(box));
-}
-
-bool SavedOrTold(const std::function<void()>& write) {
-    try {
-        write();
-        return true;
-    } catch (const EWriteError& error) {
-        Application->ShowMessage(error.Message());
-        return false;
-    }
-}
-
-QString SavedPhrase(int place) {
-    if (place == 0)
-        return QStringLiteral("Wynik nie trafił do trzech najlepszych.");
-    return QStringLiteral("Wynik zapisany: miejsce %1.").arg(place);
-}
-
-bool SaveAndTell(TForm* window, const HandedPoints& points, const QString& typedName) {
-    int place = 0;
-    if (!SavedOrTold([&] { place = SaveHandedPoints(points, typedName); }))
-        return false;
-    Announce(window, SavedPhrase(place));
-    return true;
-}
-
-void TSaveWindow::Offer(const HandedPoints& points) {
-    Offered = points;
-    Show();
-}
-
-void TSaveWindow::DropIfSaved() {
-    if (isVisible() && AlreadySaved(Offered))
-        Hide();
 }

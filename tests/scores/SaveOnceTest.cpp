@@ -12,16 +12,17 @@
 #include "scores/NameEntryWindow.h"
 #include "scores/SaveQuestionWindow.h"
 #include "toolkit/Controls.h"
+#include "toolkit/Runtime.h"
 #include "toolkit/Text.h"
 
 #include <QLabel>
 #include <QRegularExpression>
 
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <random>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -103,6 +104,17 @@ const SaveRoute SaveRoutes[] = {
          IfShown(Easy().Congratulations, [] { SaveAs(Easy().Congratulations, "Ola"); });
      },
      ParseHighScores(Stored)},
+    // Leaving the next game leaves the earlier game's congratulations standing.
+    {"CongratulationsOfAnEarlierGameOutliveTheNext",
+     [] {
+         OpenGame(Difficulty::Easy);
+         FinishTenthLevel(Difficulty::Easy, 45);
+         Lose(Difficulty::Easy);
+         Click(Easy().Lost, "tryAgainButton");
+         Leave(Difficulty::Easy, "mainMenuButton", "noButton");
+         IfShown(Easy().Congratulations, [] { SaveAs(Easy().Congratulations, "Ola"); });
+     },
+     Table({{"Ola", "50"}, {"A", "3"}, {"B", "2"}})},
     // The about window's close box brings the main menu back beside the Easy game.
     {"CongratulationsLeftOpenBesideTheGame",
      [] {
@@ -173,6 +185,18 @@ const SaveRoute SaveRoutes[] = {
          });
      },
      Table({{"Ola", "5"}, {"A", "3"}, {"B", "2"}})},
+    // The save reads the hand-off file by its rules: one changed from outside after the game's
+    // own hand-off is what it stores.
+    {"HandOffChangedFromOutside",
+     [] {
+         OpenGame(Difficulty::Easy);
+         SolveWord(Difficulty::Easy);
+         Click(Easy().Game, "mainMenuButton");
+         WriteFile("www.txt", "40a");
+         Click(Easy().SaveQuestion, "yesButton");
+         SaveAs(Easy().NameEntry, "Ola");
+     },
+     Table({{"Ola", "40"}, {"A", "3"}, {"B", "2"}})},
     // Easy keeps no points between visits; each visit is a game of its own, saved on its own.
     {"TwoEasyGamesEachSaved",
      [] {
@@ -187,6 +211,63 @@ const SaveRoute SaveRoutes[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Scores, GameSaves, testing::ValuesIn(SaveRoutes), CaseName());
+
+// In a folder that takes no new files, on a disk that reserves no room and fails every flush: the
+// hand-off and the table are rewritten where they stand, the hand-off to its own length, and
+// once the table's bytes are in, the game is saved, whatever the player presses after.
+struct FaultyDiskSave : NamedCase {
+    TForm* (*Play)(); // plays up to the save, and gives the window whose OK saves
+    QByteArray HandOff;
+    QByteArray Points;
+};
+
+class FaultyDisk : public ProgramFixture, public testing::WithParamInterface<FaultyDiskSave> {};
+
+TEST_P(FaultyDisk, SavesTheGameOnce) {
+    if (!InChildProcess()) {
+        RunInChildProcess();
+        return;
+    }
+    WriteFile("High1.txt", Stored);
+    WriteFile("www.txt", "12a");
+    const RefusedFolder folder(RunningAsSuperuser() ? RefusedFolder::Immutable
+                                                    : RefusedFolder::NotWritable);
+    if (!folder.Unavailable().empty())
+        GTEST_SKIP() << folder.Unavailable();
+    if (const std::string why = BreakReservationAndFlush(); !why.empty())
+        GTEST_SKIP() << why;
+    TForm* window = GetParam().Play();
+    // Every filler digit a 4, once the game has drawn its words.
+    Runtime::SetGeneratorForTesting([] { return 13; });
+    for (int press = 0; press < 2 && window->isVisible(); ++press)
+        SaveAs(window, "Ola");
+    EXPECT_EQ(ReadFile("www.txt"), GetParam().HandOff);
+    EXPECT_EQ(ReadFile("High1.txt"),
+              TableBytes({{"Ola", GetParam().Points}, {"A", "3"}, {"B", "2"}}));
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].Text,
+              "Wynik zapisany, ale dysk nie potwierdził zapisu: błąd zapisu na dysku");
+}
+
+const FaultyDiskSave FaultyDiskSaves[] = {
+    {"HandOffByGlowneMenu",
+     [] {
+         OpenGame(Difficulty::Easy);
+         AddPoints(Easy().Game, 9);
+         Leave(Difficulty::Easy, "mainMenuButton", "yesButton");
+         return Easy().NameEntry;
+     },
+     "9a", "9"},
+    {"TableByCongratulations",
+     [] {
+         OpenGame(Difficulty::Easy);
+         FinishTenthLevel(Difficulty::Easy, 45);
+         return Easy().Congratulations;
+     },
+     "50a", "50"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Scores, FaultyDisk, testing::ValuesIn(FaultyDiskSaves), CaseName());
 
 using KeptGame = ProgramFixture;
 
@@ -223,8 +304,8 @@ public:
                 if (!button->isVisible() || !button->OnClick ||
                     button->objectName() == QLatin1String("exitButton"))
                     continue;
-                // The buttons on the way to a save come up more often, so that a walk of a few
-                // thousand steps saves often.
+                // The buttons on the way to a save come up more often, so that a short walk
+                // saves often.
                 const int weight = SaveButtons.contains(button->objectName()) ? 3 : 1;
                 for (int i = 0; i < weight; ++i)
                     moves.push_back([this, window, button] { Press(window, button); });
@@ -362,16 +443,22 @@ private:
     std::map<std::pair<Difficulty, int>, int> LastSave;
 };
 
-using RandomWalk = ProgramFixture;
+constexpr int WalkSteps = 600;
+constexpr unsigned WalkSeeds[] = {20261218, 0, 3, 7, 8, 11};
 
-TEST_F(RandomWalk, EverySaveStoresItsOwnGamesPointsOnce) {
-    unsigned seed = 20261218;
-    if (const char* given = std::getenv("WRADOLENKA_WALK_SEED"))
-        seed = static_cast<unsigned>(std::strtoul(given, nullptr, 10));
-    SCOPED_TRACE(testing::Message() << "seed " << seed << " (WRADOLENKA_WALK_SEED)");
-    RandomPlayer player(seed, Announced);
-    for (int step = 0; step < 3000 && !HasFailure(); ++step)
+class RandomWalk : public ProgramFixture, public testing::WithParamInterface<unsigned> {};
+
+// Short walks from several seeds reach more of the ways through the windows than one long walk
+// from one seed.
+TEST_P(RandomWalk, EverySaveStoresItsOwnGamesPointsOnce) {
+    RandomPlayer player(GetParam(), Announced);
+    for (int step = 0; step < WalkSteps && !HasFailure(); ++step)
         player.Step();
 }
+
+INSTANTIATE_TEST_SUITE_P(Scores, RandomWalk, testing::ValuesIn(WalkSeeds),
+                         [](const testing::TestParamInfo<unsigned>& seed) {
+                             return "Seed" + std::to_string(seed.param);
+                         });
 
 } // namespace

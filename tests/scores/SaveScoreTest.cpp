@@ -65,7 +65,7 @@ const QByteArray Stored = TableBytes({{"A", "30"}, {"B", "20"}, {"C", "10"}});
 TEST_F(Save, RankingScoreIsWrittenWithTheTypedName) {
     WriteFile("High1.txt", Stored);
     WriteFile("www.txt", "17a");
-    EXPECT_EQ(SaveScore(Difficulty::Easy, "Łucja"), 3);
+    EXPECT_EQ(SaveScore(Difficulty::Easy, "Łucja").Place, 3);
     EXPECT_EQ(ReadFile("High1.txt"),
               TableBytes({{"A", "30"}, {"B", "20"}, {ToCodePage("Łucja"), "17"}}));
 }
@@ -74,16 +74,16 @@ TEST_F(Save, ScoreThatDoesNotRankLeavesTheFileByteForByte) {
     const QByteArray stored = TableBytes({{"A", "30"}, {"B", "20"}, {"C", "10"}}, '8');
     WriteFile("High2.txt", stored);
     WriteFile("www.txt", "10a");
-    EXPECT_EQ(SaveScore(Difficulty::Medium, "Ola"), 0);
+    EXPECT_EQ(SaveScore(Difficulty::Medium, "Ola").Place, 0);
     EXPECT_EQ(ReadFile("High2.txt"), stored);
 }
 
 TEST_F(Save, SecondSaveIsPlacedAgainstTheTableTheFirstLeft) {
     WriteFile("High3.txt", Stored);
     WriteFile("www.txt", "25a");
-    EXPECT_EQ(SaveScore(Difficulty::Hard, "Pierwszy"), 2);
+    EXPECT_EQ(SaveScore(Difficulty::Hard, "Pierwszy").Place, 2);
     WriteFile("www.txt", "40a");
-    EXPECT_EQ(SaveScore(Difficulty::Hard, "Drugi"), 1);
+    EXPECT_EQ(SaveScore(Difficulty::Hard, "Drugi").Place, 1);
     EXPECT_EQ(ReadHighScores(Difficulty::Hard),
               Table({{"Drugi", "40"}, {"A", "30"}, {"Pierwszy", "25"}}));
 }

@@ -84,6 +84,18 @@ private:
     std::string Why;
 };
 
+// From now on, for the calling thread: the disk reserves no room (fallocate fails with EOPNOTSUPP,
+// as on NFS before 4.2, FUSE or ext3, and the C library stands in for it) and fails every flush
+// (fdatasync fails with EIO). Nothing undoes it, so only a child process does it (see
+// RunInChildProcess). Empty when it holds, else why it cannot be had here.
+std::string BreakReservationAndFlush();
+
+// Whether this run of the test is the child process that RunInChildProcess started.
+bool InChildProcess();
+// Runs the current test again in a child process of its own and fails unless it passes there,
+// with the child's output; skips when the child skipped.
+void RunInChildProcess();
+
 // The files of the working directory, save-time leftovers included.
 QStringList FilesHere();
 

@@ -9,7 +9,10 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -195,8 +198,19 @@ TEST_F(HandOffFile, GivesAtMostThreeCharactersBeforeTheMark) {
     }
 }
 
-TEST_F(HandOffFile, MissingFileGivesEmptyText) {
-    EXPECT_EQ(ReadHandOff(), "");
+// Nothing that is not a file is read as one, and a pipe with no writer is never waited on.
+TEST_F(HandOffFile, NoFileToReadGivesEmptyText) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"missing", [] {}},
+        {"folder", [] { ASSERT_TRUE(QDir().mkdir("www.txt")); }},
+        {"pipe", [] { ASSERT_EQ(mkfifo("www.txt", 0600), 0); }},
+    };
+    for (const auto& [what, make] : cases) {
+        const ScratchFolder scratch;
+        ASSERT_TRUE(scratch.Entered());
+        make();
+        EXPECT_EQ(ReadHandOff(), "") << what;
+    }
 }
 
 TEST_F(HandOffFile, HoldsThePointsAndTheMarkOnly) {
@@ -260,6 +274,9 @@ const FailedWrite FailedWrites[] = {
      [] { WriteHandOff("17"); }, "(written)", "17a"},
     {"HandOffInAnImmutableFolder", "www.txt", "5a", Refusal::FolderImmutable, 0,
      [] { WriteHandOff("17"); }, "(written)", "17a"},
+    // A hand-off holds its points and the mark, and nothing of a longer one before it.
+    {"ShorterHandOffInAnImmutableFolder", "www.txt", "12a", Refusal::FolderImmutable, 0,
+     [] { WriteHandOff("9"); }, "(written)", "9a"},
     {"HighScoresInAnImmutableFolder", "High1.txt", OldTable, Refusal::FolderImmutable, 0,
      WriteTableXYZ, "(written)", TableBytes({{"X", "9"}, {"Y", "8"}, {"Z", "7"}})},
 };

@@ -17,6 +17,7 @@
 #include <QLabel>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -312,16 +313,6 @@ INSTANTIATE_TEST_SUITE_P(Scores, NameBox,
                          testing::Values(Difficulty::Easy, Difficulty::Medium, Difficulty::Hard),
                          CaseName());
 
-// A way out of a game that hands its points over; where it leads, and for a way that ends the
-// game, the save the player may try next and how the player tries it again.
-struct Leave : NamedCase {
-    Step Command;
-    Step ThenSave;
-    Step Again;
-    QStringList (*Shown)(const Family&);
-    bool SolvesAWord; // the way out earns the points of a whole word first
-};
-
 void Lose(const Family& f) {
     Type(f.Game, "qqqqqqqqqqqq");
 }
@@ -342,9 +333,6 @@ void CongratulationsNameOk(const Family& f) {
 void CongratulationsOk(const Family& f) {
     Click(Control<TImage>(f.Congratulations, "okButton"));
 }
-QStringList TheGame(const Family& f) {
-    return {f.Game->Caption()};
-}
 QStringList TheNameEntry(const Family&) {
     return {"Wpisywanie imienia"};
 }
@@ -352,69 +340,102 @@ QStringList TheGameAndCongratulations(const Family& f) {
     return Sorted({f.Game->Caption(), "GRATULACJE !!!"});
 }
 
-class FailedHandOff : public ProgramFixture,
-                      public testing::WithParamInterface<std::tuple<Leave, Difficulty>> {};
+// Points that cannot be handed over are not left behind, and no save stores the older hand-off's
+// 77 in their place: the game's own 17 or more go third, once the disk takes them.
+class FailedHandOff : public ProgramFixture {
+protected:
+    const QString FullDisk = "Nie udało się zapisać wyniku: przekroczony limit rozmiaru pliku";
+    const QByteArray Older = TableBytes({{"A", "90"}, {"B", "30"}, {"C", "10"}});
 
-// Points that cannot be handed over are not left behind, and no save stores the older hand-off
-// in their place: the leave buttons keep the player in the game with the points, to try again;
-// after a loss or the last level, the save hands them over itself, and while it cannot, says
-// why and stores nothing.
-TEST_P(FailedHandOff, SaysWhyAndStoresNoOtherGamesPoints) {
-    const auto& [leave, difficulty] = GetParam();
+    // A game with 17 points and a letter on its board, over an older game's hand-off, and these
+    // steps of it on a full disk: each says why it failed, and neither file changes.
+    void PlayOnAFullDisk(const Family& family, std::initializer_list<Step> steps) {
+        WriteFile(family.File, Older);
+        WriteFile("www.txt", "77a");
+        Play(family, 17);
+        ShowInBoxes(family.Game, {"X"});
+        {
+            const FileSizeLimit fullDisk(0);
+            for (const Step step : steps)
+                step(family);
+        }
+        EXPECT_EQ(Messages.size(), steps.size());
+        for (const ShownMessage& message : Messages)
+            EXPECT_EQ(message.Text, FullDisk);
+        EXPECT_EQ(ReadFile("www.txt"), "77a");
+        EXPECT_EQ(ReadFile(family.File), Older);
+    }
+    ScoreTable SavedWith(int points) const {
+        return Table(
+            {{"A", "90"}, {"B", "30"}, {ToCodePage("Żaneta"), QByteArray::number(points)}});
+    }
+};
+
+struct WayOut : NamedCase {
+    Step Command;
+};
+
+class FailedHandOffOnLeaving : public FailedHandOff,
+                               public testing::WithParamInterface<std::tuple<WayOut, Difficulty>> {
+};
+
+// The leave buttons keep the player in the game with the points, to try again; once the disk
+// takes them, the same way out saves them.
+TEST_P(FailedHandOffOnLeaving, KeepsThePlayerInTheGameWithThePoints) {
+    const auto& [way, difficulty] = GetParam();
     const Family family = FamilyOf(difficulty);
-    const QString fullDiskMessage =
-        "Nie udało się zapisać wyniku: przekroczony limit rozmiaru pliku";
-    // The game's 17 to 24 points, and not the older hand-off's 77, go third.
-    const QByteArray stored = TableBytes({{"A", "90"}, {"B", "30"}, {"C", "10"}});
-    WriteFile(family.File, stored);
-    WriteFile("www.txt", "77a");
-    Play(family, 17);
-    ShowInBoxes(family.Game, {"X"});
-    {
-        const FileSizeLimit fullDisk(0);
-        leave.Command(family);
-        if (leave.ThenSave)
-            leave.ThenSave(family);
-    }
-    ASSERT_GE(Messages.size(), 1u);
-    EXPECT_EQ(Messages[0].Text, fullDiskMessage);
-    EXPECT_EQ(ReadFile("www.txt"), "77a");
-    EXPECT_EQ(ReadFile(family.File), stored);
-    const int points = 17 + (leave.SolvesAWord ? WordLength(difficulty) : 0);
-    const ScoreTable saved =
-        Table({{"A", "90"}, {"B", "30"}, {ToCodePage("Żaneta"), QByteArray::number(points)}});
-    if (leave.ThenSave) {
-        ASSERT_EQ(Messages.size(), 2u);
-        EXPECT_EQ(Messages[1].Text, fullDiskMessage);
-        EXPECT_EQ(Sorted(VisibleCaptions()), leave.Shown(family));
-        // Once the disk takes the points, the same save stores them, not the older hand-off.
-        leave.Again(family);
-        EXPECT_EQ(Messages.size(), 2u);
-        EXPECT_EQ(ReadHighScores(difficulty), saved);
-        return;
-    }
-    EXPECT_EQ(Messages.size(), 1u);
-    EXPECT_EQ(Sorted(VisibleCaptions()), leave.Shown(family));
+    PlayOnAFullDisk(family, {way.Command});
+    EXPECT_EQ(VisibleCaptions(), QStringList{family.Game->Caption()});
     EXPECT_EQ(Control<QLabel>(family.Game, "pointsLabel")->text(), "17");
     EXPECT_EQ(family.Game->Box(1)->text(), "X");
-    // Once the disk takes the points again, the same way out saves them.
-    leave.Command(family);
+    way.Command(family);
     Tak(family);
     TypeName(family);
     Ok(family);
     EXPECT_EQ(Messages.size(), 1u);
-    EXPECT_EQ(ReadHighScores(difficulty), saved);
+    EXPECT_EQ(ReadHighScores(difficulty), SavedWith(17));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Scores, FailedHandOff,
-    testing::Combine(
-        testing::Values(Leave{"GlowneMenu", GlowneMenu, nullptr, nullptr, TheGame, false},
-                        Leave{"Powrot", Powrot, nullptr, nullptr, TheGame, false},
-                        Leave{"Loss", Lose, ZapiszWynikNameOk, Ok, TheNameEntry, false},
-                        Leave{"TenthLevel", FinishTenthLevel, CongratulationsNameOk,
-                              CongratulationsOk, TheGameAndCongratulations, true}),
-        testing::Values(Difficulty::Easy, Difficulty::Medium, Difficulty::Hard)),
+    Scores, FailedHandOffOnLeaving,
+    testing::Combine(testing::Values(WayOut{"GlowneMenu", GlowneMenu}, WayOut{"Powrot", Powrot}),
+                     testing::Values(Difficulty::Easy, Difficulty::Medium, Difficulty::Hard)),
+    CaseName());
+
+// An end of the game that hands its points over, the save the player tries next, where that
+// leaves the player while it fails, and how the player tries it again.
+struct GameEnd : NamedCase {
+    Step Command;
+    Step Save;
+    Step SaveAgain;
+    QStringList (*Shown)(const Family&);
+    bool SolvesAWord; // the end earns the points of a whole word first
+};
+
+class FailedHandOffAtTheEnd : public FailedHandOff,
+                              public testing::WithParamInterface<std::tuple<GameEnd, Difficulty>> {
+};
+
+// After a loss or the last level, the save hands the points over itself; while it cannot, it says
+// why, stores nothing and leaves the player where they were.
+TEST_P(FailedHandOffAtTheEnd, SaveHandsTheGamesOwnPointsOverOnceItCan) {
+    const auto& [end, difficulty] = GetParam();
+    const Family family = FamilyOf(difficulty);
+    PlayOnAFullDisk(family, {end.Command, end.Save});
+    EXPECT_EQ(Sorted(VisibleCaptions()), end.Shown(family));
+    end.SaveAgain(family);
+    EXPECT_EQ(Messages.size(), 2u);
+    EXPECT_EQ(ReadHighScores(difficulty),
+              SavedWith(17 + (end.SolvesAWord ? WordLength(difficulty) : 0)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scores, FailedHandOffAtTheEnd,
+    testing::Combine(testing::Values(GameEnd{"Loss", Lose, ZapiszWynikNameOk, Ok, TheNameEntry,
+                                             false},
+                                     GameEnd{"TenthLevel", FinishTenthLevel, CongratulationsNameOk,
+                                             CongratulationsOk, TheGameAndCongratulations, true}),
+                     testing::Values(Difficulty::Easy, Difficulty::Medium, Difficulty::Hard)),
     CaseName());
 
 using Congratulations = EachDifficulty;
