@@ -60,6 +60,8 @@ public:
                 return false;
             at = newline + 1;
         }
+        if (Encoding == TextEncoding::Utf8 && !BlockLines(at, end))
+            return false;
         while (at < end) {
             ++Number;
             const char* const newline = Find(at, end);
@@ -115,6 +117,45 @@ private:
     bool Stopping(Stop why) {
         Stopped = why;
         return false;
+    }
+
+    // Whole lines from `at`, a block at a time, while a block and the byte after it lie in the
+    // piece; `at` is left at the first line not read. A line of letters alone is taken here, and
+    // only a word of a length that plays has its code made; any other line is read on its own.
+    bool BlockLines(const char*& at, const char* end) {
+        const char* line = at;
+        int letters = 0;
+        bool others = false, letterGoesOn = false;
+        for (const char* block = at; end - block > LineBlockSize; block += LineBlockSize) {
+            const LineBlock read = ReadLineBlock(block, letterGoesOn);
+            std::uint64_t inLine = ~std::uint64_t{0};
+            for (std::uint64_t ends = read.Ends; ends != 0; ends &= ends - 1) {
+                const int newline = std::countr_zero(ends);
+                const std::uint64_t before = inLine & ((std::uint64_t{1} << newline) - 1);
+                letters += CountBits(read.Letters & before);
+                others = others || (read.Others & before) != 0;
+                ++Number;
+                const QByteArrayView text(line, block + newline - line);
+                if (others) {
+                    if (!Line(text))
+                        return false;
+                } else if (letters > 0) {
+                    LineReading reading{LineReading::Kind::Letters, letters};
+                    if (letters >= ShortestWord && letters <= LongestWord)
+                        CodeLetters(text, reading);
+                    Take(reading, [&] { return QuickLineText(text, Encoding); }, {});
+                }
+                line = block + newline + 1;
+                letters = 0;
+                others = false;
+                // Past bit 63 the shift leaves nothing of the block in the line.
+                inLine = ~((std::uint64_t{2} << newline) - 1);
+            }
+            letters += CountBits(read.Letters & inLine);
+            others = others || (read.Others & inLine) != 0;
+        }
+        at = line;
+        return true;
     }
 
     // A line wholly within a piece: most are letters alone, and then the quick reading is the
