@@ -127,6 +127,32 @@ template <typename Found> std::uint64_t BitsOf(Found found) {
 #endif
 }
 
+// Whether a lead and the byte after it make one of the Polish letters, for two bytes or for
+// sixteen pairs at once: as the pair table tells, without a look-up a lead.
+constexpr unsigned char Wrapped(int byte) {
+    return static_cast<unsigned char>(byte);
+}
+constexpr Bytes16 Wrapped(Bytes16 bytes) {
+    return bytes;
+}
+template <typename Byte> constexpr auto IsPolishLetter(Byte lead, Byte next) {
+    return ((lead == 0xC3) & ((next | 0x20) == 0xB3)) |                              // Óó
+           ((lead == 0xC4) & (((next & 0xFC) == 0x84) | ((next & 0xFE) == 0x98))) |  // ĄąĆćĘę
+           ((lead == 0xC5) & ((Wrapped(next - 0x81) < 4) | ((next & 0xFE) == 0x9A) | // ŁłŃńŚś
+                              (Wrapped(next - 0xB9) < 4)));                          // ŹźŻż
+}
+constexpr bool PolishLettersAsInTheTable() {
+    for (unsigned lead = 0; lead < 0x100; ++lead)
+        for (unsigned next = 0; next < 0x100; ++next)
+            if ((IsPolishLetter<unsigned char>(static_cast<unsigned char>(lead),
+                                               static_cast<unsigned char>(next)) != 0) !=
+                (lead >= FirstLead && lead <= LastLead &&
+                 (StepByPair[lead << 8 | next] & Letter) != 0))
+                return false;
+    return true;
+}
+static_assert(PolishLettersAsInTheTable());
+
 // In an 8-bit code page, by the byte: a letter's place less one with Letter, and Capital.
 constexpr std::uint8_t Capital = 0x40;
 struct CodePageLetters {
@@ -244,27 +270,17 @@ void CodeLetters(QByteArrayView line, LineReading& reading) {
 
 LineBlock ReadLineBlock(const char* at, bool& letterGoesOn) {
     static_assert(LineBlockSize == 4 * sizeof(Bytes16));
-    std::uint64_t ends = 0, returns = 0, ascii = 0, leads = 0;
+    std::uint64_t ends = 0, returns = 0, ascii = 0, letterLeads = 0;
     for (int part = 0; part < 4; ++part) {
-        Bytes16 bytes;
+        Bytes16 bytes, next;
         std::memcpy(&bytes, at + part * sizeof(Bytes16), sizeof(Bytes16));
+        std::memcpy(&next, at + part * sizeof(Bytes16) + 1, sizeof(Bytes16));
         const int shift = part * static_cast<int>(sizeof(Bytes16));
         ends |= BitsOf(bytes == '\n') << shift;
         returns |= BitsOf(bytes == '\r') << shift;
         ascii |= BitsOf((bytes | 0x20) - 'a' < 26) << shift;
-        leads |= BitsOf(bytes >= 0xC0) << shift;
-    }
-    // Few bytes of a line are past ASCII, and each letter among them begins with a lead: only
-    // there is the table looked in, by the lead and the byte after it, which is then known to
-    // end the letter.
-    const auto* const bytes = reinterpret_cast<const unsigned char*>(at);
-    std::uint64_t letterLeads = 0;
-    for (std::uint64_t rest = leads; rest != 0; rest &= rest - 1) {
-        const int byte = std::countr_zero(rest);
-        const unsigned lead = bytes[byte];
-        const bool letter = lead >= FirstLead && lead <= LastLead &&
-                            (StepByPair[lead << 8 | bytes[byte + 1]] & Letter) != 0;
-        letterLeads |= static_cast<std::uint64_t>(letter) << byte;
+        // A Polish letter is known by its lead and the byte after it, which then belongs to it.
+        letterLeads |= BitsOf(IsPolishLetter(bytes, next)) << shift;
     }
     const std::uint64_t seconds = letterLeads << 1 | static_cast<std::uint64_t>(letterGoesOn);
     letterGoesOn = (letterLeads >> (LineBlockSize - 1)) != 0;
