@@ -5,6 +5,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -92,6 +98,60 @@ constexpr auto StepByPair = [] {
     }
     return steps;
 }();
+
+// The bytes of ASCII that are letters, as the blocks of lines test them all at once.
+constexpr bool IsAsciiLetter(unsigned byte) {
+    return (byte | 0x20) - 'a' < 26;
+}
+constexpr bool AsciiLettersAsPlaced() {
+    for (unsigned byte = 0; byte < 0x80; ++byte)
+        if (IsAsciiLetter(byte) != (PlaceByCharacter[byte] != 0))
+            return false;
+    return true;
+}
+static_assert(AsciiLettersAsPlaced());
+
+// Sixteen bytes as GCC's vector extensions hold them, the same on every architecture.
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
+
+// A bit a byte, the first byte the lowest, for the bytes a comparison of Bytes16 found.
+template <typename Found> std::uint64_t BitsOf(Found found) {
+    static_assert(sizeof(Found) == 16);
+#ifdef __SSE2__
+    return static_cast<std::uint16_t>(_mm_movemask_epi8(std::bit_cast<__m128i>(found)));
+#else
+    std::uint64_t bits = 0;
+    for (int byte = 0; byte < 16; ++byte)
+        bits |= static_cast<std::uint64_t>(found[byte] != 0) << byte;
+    return bits;
+#endif
+}
+
+// Whether a lead and the byte after it make one of the Polish letters, for two bytes or for
+// sixteen pairs at once: as the pair table tells, without a look-up a lead.
+constexpr unsigned char Wrapped(int byte) {
+    return static_cast<unsigned char>(byte);
+}
+constexpr Bytes16 Wrapped(Bytes16 bytes) {
+    return bytes;
+}
+template <typename Byte> constexpr auto IsPolishLetter(Byte lead, Byte next) {
+    return ((lead == 0xC3) & ((next | 0x20) == 0xB3)) |                              // Óó
+           ((lead == 0xC4) & (((next & 0xFC) == 0x84) | ((next & 0xFE) == 0x98))) |  // ĄąĆćĘę
+           ((lead == 0xC5) & ((Wrapped(next - 0x81) < 4) | ((next & 0xFE) == 0x9A) | // ŁłŃńŚś
+                              (Wrapped(next - 0xB9) < 4)));                          // ŹźŻż
+}
+constexpr bool PolishLettersAsInTheTable() {
+    for (unsigned lead = 0; lead < 0x100; ++lead)
+        for (unsigned next = 0; next < 0x100; ++next)
+            if ((IsPolishLetter<unsigned char>(static_cast<unsigned char>(lead),
+                                               static_cast<unsigned char>(next)) != 0) !=
+                (lead >= FirstLead && lead <= LastLead &&
+                 (StepByPair[lead << 8 | next] & Letter) != 0))
+                return false;
+    return true;
+}
+static_assert(PolishLettersAsInTheTable());
 
 // In an 8-bit code page, by the byte: a letter's place less one with Letter, and Capital.
 constexpr std::uint8_t Capital = 0x40;
@@ -190,16 +250,48 @@ bool ReadLettersQuickly(QByteArrayView line, TextEncoding encoding, LineReading&
     if ((steps & NoLetter) != 0)
         return false;
     reading = {LineReading::Kind::Letters, letters, 0, false};
-    if (letters < ShortestWord || letters > LongestWord)
-        return true;
-    before = 0;
-    for (const unsigned char* at = begin; at < end; before = *at++) {
-        const unsigned step = StepByPair[before << 8 | *at];
+    if (letters >= ShortestWord && letters <= LongestWord)
+        CodeLetters(line, reading);
+    return true;
+}
+
+void CodeLetters(QByteArrayView line, LineReading& reading) {
+    if (line.endsWith('\r'))
+        line.chop(1);
+    unsigned before = 0;
+    for (const char byte : line) {
+        const unsigned step = StepByPair[before << 8 | static_cast<unsigned char>(byte)];
         if ((step & Letter) != 0)
             reading.Code = reading.Code << BitsPerLetter | (step & (Letter - 1));
+        before = static_cast<unsigned char>(byte);
     }
     reading.Capital = HasCapitalInUtf8(line);
-    return true;
+}
+
+LineBlock ReadLineBlock(const char* at, bool& letterGoesOn) {
+    static_assert(LineBlockSize == 4 * sizeof(Bytes16));
+    std::uint64_t ends = 0, returns = 0, ascii = 0, letterLeads = 0;
+    for (int part = 0; part < 4; ++part) {
+        Bytes16 bytes, next;
+        std::memcpy(&bytes, at + part * sizeof(Bytes16), sizeof(Bytes16));
+        std::memcpy(&next, at + part * sizeof(Bytes16) + 1, sizeof(Bytes16));
+        const int shift = part * static_cast<int>(sizeof(Bytes16));
+        ends |= BitsOf(bytes == '\n') << shift;
+        returns |= BitsOf(bytes == '\r') << shift;
+        ascii |= BitsOf((bytes | 0x20) - 'a' < 26) << shift;
+        // A Polish letter is known by its lead and the byte after it, which then belongs to it.
+        letterLeads |= BitsOf(IsPolishLetter(bytes, next)) << shift;
+    }
+    const std::uint64_t seconds = letterLeads << 1 | static_cast<std::uint64_t>(letterGoesOn);
+    letterGoesOn = (letterLeads >> (LineBlockSize - 1)) != 0;
+    const std::uint64_t windowsEnds =
+        returns &
+        (ends >> 1 | static_cast<std::uint64_t>(at[LineBlockSize] == '\n') << (LineBlockSize - 1));
+    LineBlock block;
+    block.Ends = ends;
+    block.Letters = ascii | letterLeads;
+    block.Others = ~(block.Letters | seconds | ends | windowsEnds);
+    return block;
 }
 
 QString QuickLineText(QByteArrayView line, TextEncoding encoding) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringDecoder>
 
+#include <bit>
 #include <cstdint>
 #include <string_view>
 
@@ -32,6 +33,39 @@ struct LineReading {
 // alone, each one character as precomposed text writes it, and then one table look-up a byte
 // reads them. False for any other line, which needs the careful reading.
 bool ReadLettersQuickly(QByteArrayView line, TextEncoding encoding, LineReading& reading);
+
+// Lines of UTF-8 read a block at a time, one bit a byte, so that a line of letters costs a few
+// operations on the bits whatever its length and letters.
+inline constexpr qsizetype LineBlockSize = 64;
+struct LineBlock {
+    std::uint64_t Ends = 0;    // '\n'
+    std::uint64_t Letters = 0; // a letter of ASCII, or the first byte of one of the Polish letters
+    // What keeps a line from the quick reading: any byte but a letter's and a line end, where a
+    // '\r' just before '\n' belongs to the line end.
+    std::uint64_t Others = 0;
+};
+
+// The bits set, in a few operations: where the processor's baseline lacks an instruction for it,
+// std::popcount calls a library function.
+constexpr int CountBits(std::uint64_t bits) {
+#ifdef __POPCNT__
+    return std::popcount(bits);
+#else
+    bits -= (bits >> 1) & 0x5555555555555555;
+    bits = (bits & 0x3333333333333333) + ((bits >> 2) & 0x3333333333333333);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0F;
+    return static_cast<int>((bits * 0x0101010101010101) >> 56);
+#endif
+}
+
+// The block of LineBlockSize bytes at `at`; the byte after it is read too, and must be there.
+// `letterGoesOn` tells whether the last byte of the block before began a letter, and is set for
+// the next block: false at the start of a line.
+LineBlock ReadLineBlock(const char* at, bool& letterGoesOn);
+
+// The code and case of a line of UTF-8 that the blocks found to be letters alone, of a length
+// that plays.
+void CodeLetters(QByteArrayView line, LineReading& reading);
 
 // The text of a line the quick reading took, cut as a left-out line shows.
 QString QuickLineText(QByteArrayView line, TextEncoding encoding);

@@ -9,8 +9,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
+#include <utility>
 
 namespace {
 
@@ -29,6 +32,45 @@ constexpr auto CodeByPlace = [] {
         codes[place] = LetterCode(AlphabetOrder[place], Alphabet::Polish);
     return codes;
 }();
+
+// The codes of the words kept, as they come. Grown by realloc: past a few pages the system moves
+// a block's pages where it cannot extend it, while a vector copies its codes at each doubling
+// into pages it must first fault in, which cost a dictionary's reading a fifth of its time.
+class CodeStore {
+public:
+    CodeStore() = default;
+    CodeStore(const CodeStore&) = delete;
+    CodeStore& operator=(const CodeStore&) = delete;
+    ~CodeStore() { std::free(Codes); }
+
+    void push_back(std::uint64_t code) {
+        if (Size == Capacity) [[unlikely]]
+            Grow();
+        Codes[Size++] = code;
+    }
+    std::uint64_t* begin() { return Codes; }
+    std::uint64_t* end() { return Codes + Size; }
+    std::size_t size() const { return Size; }
+    // Keeps the first `size` codes.
+    void Truncate(std::size_t size) { Size = std::min(size, Size); }
+    void Release() {
+        std::free(std::exchange(Codes, nullptr));
+        Size = Capacity = 0;
+    }
+
+private:
+    void Grow() {
+        const std::size_t capacity = std::max<std::size_t>(1024, 2 * Capacity);
+        void* const grown = std::realloc(Codes, capacity * sizeof(std::uint64_t));
+        if (grown == nullptr)
+            throw std::bad_alloc();
+        Codes = static_cast<std::uint64_t*>(grown);
+        Capacity = capacity;
+    }
+
+    std::uint64_t* Codes = nullptr;
+    std::size_t Size = 0, Capacity = 0;
+};
 
 // The lines of a list in one encoding, as they come in pieces: a line wholly within a piece is
 // read where it lies, one that goes on into the next piece is read carefully as it comes. A list
@@ -60,6 +102,8 @@ public:
                 return false;
             at = newline + 1;
         }
+        if (Encoding == TextEncoding::Utf8 && !BlockLines(at, end))
+            return false;
         while (at < end) {
             ++Number;
             const char* const newline = Find(at, end);
@@ -92,7 +136,10 @@ public:
         if (LowerCaseWord) {
             // A list that writes its words in lower case writes names and abbreviations with
             // capitals: those are left out.
-            std::erase_if(Codes, [](std::uint64_t code) { return (code & CapitalMark) != 0; });
+            Codes.Truncate(static_cast<std::size_t>(
+                std::remove_if(Codes.begin(), Codes.end(),
+                               [](std::uint64_t code) { return (code & CapitalMark) != 0; }) -
+                Codes.begin()));
             names = std::move(Names);
         } else {
             for (std::uint64_t& code : Codes)
@@ -115,6 +162,45 @@ private:
     bool Stopping(Stop why) {
         Stopped = why;
         return false;
+    }
+
+    // Whole lines from `at`, a block at a time, while a block and the byte after it lie in the
+    // piece; `at` is left at the first line not read. A line of letters alone is taken here, and
+    // only a word of a length that plays has its code made; any other line is read on its own.
+    bool BlockLines(const char*& at, const char* end) {
+        const char* line = at;
+        int letters = 0;
+        bool others = false, letterGoesOn = false;
+        for (const char* block = at; end - block > LineBlockSize; block += LineBlockSize) {
+            const LineBlock read = ReadLineBlock(block, letterGoesOn);
+            std::uint64_t inLine = ~std::uint64_t{0};
+            for (std::uint64_t ends = read.Ends; ends != 0; ends &= ends - 1) {
+                const int newline = std::countr_zero(ends);
+                const std::uint64_t before = inLine & ((std::uint64_t{1} << newline) - 1);
+                letters += CountBits(read.Letters & before);
+                others = others || (read.Others & before) != 0;
+                ++Number;
+                const QByteArrayView text(line, block + newline - line);
+                if (others) {
+                    if (!Line(text))
+                        return false;
+                } else if (letters > 0) {
+                    LineReading reading{LineReading::Kind::Letters, letters};
+                    if (letters >= ShortestWord && letters <= LongestWord)
+                        CodeLetters(text, reading);
+                    Take(reading, [&] { return QuickLineText(text, Encoding); }, {});
+                }
+                line = block + newline + 1;
+                letters = 0;
+                others = false;
+                // Past bit 63 the shift leaves nothing of the block in the line.
+                inLine = ~((std::uint64_t{2} << newline) - 1);
+            }
+            letters += CountBits(read.Letters & inLine);
+            others = others || (read.Others & inLine) != 0;
+        }
+        at = line;
+        return true;
     }
 
     // A line wholly within a piece: most are letters alone, and then the quick reading is the
@@ -180,7 +266,7 @@ private:
     // The difficulty that plays each length, -1 for a length none plays.
     std::array<int, LongestWord + 1> ByLength;
     // The difficulty's index above each word's letters.
-    std::vector<std::uint64_t> Codes;
+    CodeStore Codes;
     std::array<LeftOutGroup, LeftOutGroups> LeftOut;
     // The words with a capital, left out should the list hold a word in lower case.
     LeftOutGroup Names;
@@ -210,7 +296,7 @@ void SortCodes(std::uint64_t* codes, std::size_t count, int bits) {
 }
 
 void LinesReader::PackWords(WordList& list) {
-    std::uint64_t* const codes = Codes.data();
+    std::uint64_t* const codes = Codes.begin();
     const std::size_t kept = Codes.size();
     SortCodes(codes, kept, CodeBits);
     const std::uint64_t* const unique = std::unique(codes, codes + kept);
@@ -231,7 +317,7 @@ void LinesReader::PackWords(WordList& list) {
                 out[i] = CodeByPlace[rest & ((1u << BitsPerLetter) - 1)];
         }
     }
-    Codes = {};
+    Codes.Release();
 }
 
 // Every piece of the list to `read`, the byte-order mark left out; false when a piece could not

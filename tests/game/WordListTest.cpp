@@ -268,6 +268,31 @@ const ListCase ListCases[] = {
      "",
      {{1, NotAWord, std::string(39, 'a') + "…", "-", 0}},
      0},
+    // The quick reading takes 64 bytes at a time: a letter, a line end or a line may straddle
+    // two of those blocks, and a line may end at the last byte of one.
+    {{"LettersAndLineEndsAcrossSixtyFourBytes"},
+     std::string(63, 'a') + "ą\n" + std::string(61, 'b') + "\r\n" + std::string(62, 'c') +
+         "\ndzięcioły\n" + std::string(60, 'e') + "\n",
+     "",
+     "",
+     "",
+     {{1, TooLong, std::string(40, 'a') + "…", "", 64},
+      {2, TooLong, std::string(40, 'b') + "…", "", 61},
+      {3, TooLong, std::string(40, 'c') + "…", "", 62},
+      {4, TooLong, "dzięcioły", "", 9},
+      {5, TooLong, std::string(40, 'e') + "…", "", 60}},
+     0},
+    {{"RefusedCharactersAcrossSixtyFourBytes"},
+     std::string(63, 'a') + "é\n" + std::string(61, 'b') + "\rb\nkot\n" + std::string(60, 'e') +
+         "\n",
+     "",
+     "",
+     "",
+     {{1, NotAWord, std::string(40, 'a') + "…", "é", 0},
+      {2, NotAWord, std::string(40, 'b') + "…", "\r", 0},
+      {3, TooShort, "kot", "", 3},
+      {4, TooLong, std::string(40, 'e') + "…", "", 60}},
+     0},
     // Copied from a web page, or typed with an invisible character.
     {{"NoBreakSpacesAroundAWordTrimmed"},
      "\u00A0łania\u00A0\n\u202Fpompa\u2007\r\n",
