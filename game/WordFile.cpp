@@ -21,19 +21,12 @@ public:
     explicit ListFile(int fd) : Descriptor(fd) {}
 
     std::optional<QByteArrayView> Next() override {
-        qsizetype filled = 0;
-        while (filled < ListPieceSize) {
-            const ssize_t got = ::read(Descriptor, Buffer.get() + filled,
-                                       static_cast<std::size_t>(ListPieceSize - filled));
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0) {
-                Error = errno;
-                return std::nullopt;
-            }
-            if (got == 0)
-                break;
-            filled += got;
+        int error = 0;
+        const auto filled = static_cast<qsizetype>(
+            ReadUpTo(Descriptor, Buffer.get(), static_cast<std::size_t>(ListPieceSize), error));
+        if (error != 0) {
+            Error = error;
+            return std::nullopt;
         }
         Read += filled;
         if (Read > WordFileLimit) {

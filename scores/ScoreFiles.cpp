@@ -59,16 +59,10 @@ QByteArray ReadStart(const QString& name, qsizetype limit) {
     if (file.Get() < 0 || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode))
         return {};
     QByteArray bytes(limit, Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got < limit) {
-        const ssize_t count =
-            ::read(file.Get(), bytes.data() + got, static_cast<size_t>(limit - got));
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            break;
-        got += count;
-    }
+    // What a failed read leaves is read as it stands, as the rest of a damaged file is.
+    int error = 0;
+    const auto got = static_cast<qsizetype>(
+        ReadUpTo(file.Get(), bytes.data(), static_cast<std::size_t>(limit), error));
     bytes.truncate(got);
     return bytes;
 }

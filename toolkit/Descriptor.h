@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cerrno>
+#include <cstddef>
 #include <unistd.h>
 
 // A file descriptor of the system's own, closed however the code that opened it ends.
@@ -18,3 +20,21 @@ public:
 private:
     int Descriptor;
 };
+
+// Reads until `size` bytes are in or the file ends, through the interruptions a signal brings;
+// the count read. A failed read ends it early, with `error` set to its error number.
+inline std::size_t ReadUpTo(int descriptor, char* into, std::size_t size, int& error) {
+    std::size_t got = 0;
+    error = 0;
+    while (got < size) {
+        const ssize_t count = ::read(descriptor, into + got, size - got);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            error = errno;
+        if (count <= 0)
+            break;
+        got += static_cast<std::size_t>(count);
+    }
+    return got;
+}
