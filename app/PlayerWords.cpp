@@ -144,8 +144,6 @@ QString NamedLines(const LeftOutGroup& group) {
     return more > 0 ? WordListReport::tr("%1 and %n more", nullptr, more).arg(lines) : lines;
 }
 
-constexpr int ShortestWord = std::ranges::min(WordLengths, {}, &WordLengthRow::Letters).Letters;
-
 // What a list gave beside its words, kept once the words are in play.
 struct ListRead {
     TextEncoding Encoding = TextEncoding::Utf8;
@@ -220,6 +218,12 @@ QStringList Report(const QString& file, const ListRead& read, const AllGameWords
     return lines;
 }
 
+// The path as it stands between single quotes in a shell command: a quote in it closes the
+// quotes, stands escaped, and opens them again.
+QString ShellQuoted(QString path) {
+    return path.replace(u'\'', QStringLiteral("'\\''"));
+}
+
 void PrintError(const QString& text) {
     std::fputs(("wradolenka: " + text + "\n").toLocal8Bit().constData(), stderr);
 }
@@ -265,7 +269,7 @@ AllGameWords PlayScoreFolderWords() {
     if (!read.NamedAll())
         lines.append(WordListReport::tr("Every line left out is named by: wradolenka --words '%1' "
                                         "--all-left-out")
-                         .arg(path));
+                         .arg(ShellQuoted(path)));
     Application->ShowMessage(lines.join(u'\n'));
     return std::move(played);
 }
